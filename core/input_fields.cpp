@@ -1,0 +1,34 @@
+#include "input_fields.h"
+
+#include "parse_number.h"
+
+namespace zantrel {
+
+const TInputFieldInfo* FindInputField(std::string_view symbol) {
+    for (const auto& info : kInputFields)
+        if (info.symbol == symbol) return &info;
+    return nullptr;
+}
+
+std::string WithSeparator(std::string_view text, std::string_view separator) {
+    std::string out;
+    for (char c : text) {
+        if (c == '.')
+            out += separator;
+        else
+            out += c;
+    }
+    return out;
+}
+
+void ReadField(const TFieldSource& source, TInputField field, TDesignData& data) {
+    const auto& info = InputFieldInfo(field);
+    const std::string text = source.FieldText(field);
+    data.*info.member = StoreDouble(ParseNumber(text, source.DecimalSeparator()));
+}
+
+void ReadDesignInputs(const TFieldSource& source, TDesignData& data) {
+    for (const auto& info : kInputFields) ReadField(source, info.field, data);
+}
+
+}  // namespace zantrel

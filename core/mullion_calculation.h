@@ -1,0 +1,41 @@
+#pragma once
+// The formulas of the two mullion models.
+
+#include <cstdint>
+
+#include "design_data.h"
+#include "extended.h"
+
+namespace zantrel {
+
+// The extended constants of the double-span deflection.
+inline const TExtended kDeflectionFactorRB{1.4355L};
+inline const TExtended kDeflectionFactorLoad{0.409L};
+
+// Lb from the model: a copy of L, or L - La.
+void ComputeLongSpan(TDesignData& data, TMechanicalModel model);
+
+// Steps 1 to 7: the six line loads and the axial force, for both models.
+void ComputeLineLoads(TDesignData& data);
+
+// The bending moment of the model.
+void ComputeMoment(TDesignData& data, TMechanicalModel model);
+
+// The middle-support reaction of the double span, from the standard loads.
+void ComputeReaction(TDesignData& data);
+
+// Lb, the loads, N, M, Sigma, (RB,) Umax into data, each stored as a double
+// before the next formula reads it. Inputs are never written. A failing
+// operation raises and leaves the field it was forming, and every later one,
+// as they were.
+void ComputeMullion(TDesignData& data, TMechanicalModel model);
+
+// The eleven results rounded to hundredths in place, in the order qGk, qG, N,
+// qWk, qW, qEk, qE, M, RB, Sigma, Umax; a failure stops at its field.
+void RoundResults(TDesignData& data);
+
+// The admissible deflection in whole millimetres: (L * 1000) / DeflLimitN in
+// extended, rounded half to even. Always from the total length L.
+std::int64_t AllowedDeflection(const TDesignData& data);
+
+}  // namespace zantrel
