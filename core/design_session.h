@@ -4,17 +4,12 @@
 #include <array>
 #include <cstdint>
 
+#include "calculation_outcome.h"
 #include "command_view.h"
 #include "design_data.h"
+#include "section_preselection.h"
 
 namespace zantrel {
-
-// The verdicts of a finished Calculate, as its conclusion states them.
-struct TCalculationOutcome {
-    bool strengthSatisfied = false;    // Sigma <= f
-    bool deflectionSatisfied = false;  // AllowedDeflection >= Umax
-    std::int64_t allowedDeflection = 0;
-};
 
 class TDesignSession {
 public:
@@ -34,8 +29,9 @@ public:
     const TDesignData& Data() const { return data_; }
     TDesignData& Data() { return data_; }
 
-    std::array<double, 8> SeriesIxLimit{};
-    std::array<double, 8> SeriesSize{};
+    // The reference series of the pre-selection (filled again on activation).
+    std::array<double, 8> SeriesIxLimit = kSeriesIxLimits;
+    std::array<double, 8> SeriesSize = kSeriesSizes;
 
 private:
     TDesignData data_{};

@@ -1,0 +1,58 @@
+#include "section_preselection.h"
+
+#include <string>
+
+#include "extended.h"
+#include "mullion_calculation.h"
+#include "number_text.h"
+#include "rounding.h"
+
+namespace zantrel {
+namespace {
+
+// 180 / 10^4: the fixed limit L/180 with the step from mm^4 to cm^4.
+const TExtended kFixedLimitFactor{0.018L};
+
+TExtended X(double d) { return Widen(d); }
+
+}  // namespace
+
+void PreselectSection(TDesignData& d, TMechanicalModel model, TMemo& memo2,
+                      const std::array<double, 8>& seriesIxLimit, const std::array<double, 8>& seriesSize,
+                      std::string_view separator) {
+    ComputeLongSpan(d, model);
+    ComputeLineLoads(d);
+    ComputeMoment(d, model);
+    if (model == TMechanicalModel::mmDoubleSpan) ComputeReaction(d);
+
+    d.Wx = StoreDouble(TExtended(RoundHalfEven(X(d.M) * 1000 / (X(d.GammaP) * X(d.f)))));
+
+    const TExtended E = X(d.E), L = X(d.L), load = X(d.qWk) + X(d.qEk);
+    TExtended requiredIx;
+    if (model == TMechanicalModel::mmSimpleBeam) {
+        requiredIx = (load * 5 * L * L * L * L) / ((384 * E * 1000 * L) / kFixedLimitFactor) * 1000000000000;
+    } else {
+        const TExtended Lb = X(d.Lb);
+        requiredIx = ((kDeflectionFactorRB * X(d.RB) - kDeflectionFactorLoad * load * Lb) * Lb * Lb * Lb) /
+                     ((24 * E * L) / kFixedLimitFactor) * 1000000000;
+    }
+    d.Ix = StoreDouble(TExtended(RoundHalfEven(requiredIx)));
+
+    std::string series = "参考系列：200以上。";
+    for (std::size_t i = 0; i < seriesIxLimit.size(); ++i) {
+        if (d.Ix <= seriesIxLimit[i]) {
+            series = "参考系列：" + NumberText(seriesSize[i], separator);
+            break;
+        }
+    }
+
+    memo2.Clear();
+    memo2.Append("从强度考虑");
+    memo2.Append("    Wx>" + NumberText(d.Wx, separator));
+    memo2.Append("从挠度考虑");
+    memo2.Append("    Ix>" + NumberText(d.Ix, separator));
+    memo2.Append(series);
+    memo2.Append("    用户选定型材后并将相关截面特性输入程序后校核!");
+}
+
+}  // namespace zantrel

@@ -1,0 +1,167 @@
+#!/usr/bin/env bash
+# Installs Zantrel as a user gets it, and checks what lands:
+#   1. desktop-file-validate and appstreamcli pass on the desktop entry and
+#      the metainfo;
+#   2. `cmake --install` into a DESTDIR staging root puts both programs, the
+#      desktop entry, the metainfo and every hicolor icon in place, and the
+#      desktop entry's Exec line starts the window from there;
+#   3. cpack builds the .deb, whose control fields declare the Qt 6 libraries
+#      and the Song font package, whose file list is exactly what it should
+#      ship, and which dpkg installs into a scratch root (its own database,
+#      --root), never into this system.
+#
+# usage: check_package.sh WINDOW_BUILT SOURCE_DIR BUILD_DIR SCRATCH_DIR
+# Exits 77 (skipped) when the window program is not part of the build.
+set -euo pipefail
+
+window_built=$1
+source_dir=$2
+build_dir=$3
+scratch=$4
+
+if [ "$window_built" != 1 ]; then
+    echo "skipped: the window program is not built (ZANTREL_BUILD_UI=OFF)"
+    exit 77
+fi
+
+app_id=io.github.zantrel.Zantrel
+icon_sizes=(16 22 24 32 48 64 128 256)
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# The files the package ships, relative to the install prefix.
+expected_files() {
+    printf '%s\n' \
+        bin/zantrel \
+        bin/zantrel-cli \
+        "share/applications/$app_id.desktop" \
+        "share/metainfo/$app_id.metainfo.xml" \
+        "share/icons/hicolor/scalable/apps/$app_id.svg"
+    for size in "${icon_sizes[@]}"; do
+        echo "share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+    done
+}
+
+# Width and height of a PNG from its IHDR chunk, as "WxH".
+png_size() {
+    local w h
+    w=$(od -An -tu1 -j16 -N4 "$1" | awk '{print $1*16777216 + $2*65536 + $3*256 + $4}')
+    h=$(od -An -tu1 -j20 -N4 "$1" | awk '{print $1*16777216 + $2*65536 + $3*256 + $4}')
+    echo "${w}x${h}"
+}
+
+# Checks an installed tree under PREFIX_ROOT (e.g. STAGE/usr).
+check_tree() {
+    local root=$1 where=$2 rel
+    while read -r rel; do
+        [ -f "$root/$rel" ] || { fail "$where: $rel is missing"; continue; }
+        [ -s "$root/$rel" ] || fail "$where: $rel is empty"
+    done < <(expected_files)
+    for exe in zantrel zantrel-cli; do
+        [ -x "$root/bin/$exe" ] || fail "$where: bin/$exe is not executable"
+    done
+    for size in "${icon_sizes[@]}"; do
+        local png="$root/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+        [ -f "$png" ] || continue
+        local got
+        got=$(png_size "$png")
+        [ "$got" = "${size}x${size}" ] || fail "$where: the ${size}x${size} icon is $got"
+    done
+    cmp -s "$source_dir/data/icons/zantrel.svg" "$root/share/icons/hicolor/scalable/apps/$app_id.svg" ||
+        fail "$where: the scalable icon is not the program's SVG"
+
+    local desktop="$root/share/applications/$app_id.desktop"
+    local metainfo="$root/share/metainfo/$app_id.metainfo.xml"
+    [ -f "$desktop" ] && { desktop-file-validate "$desktop" || fail "$where: desktop-file-validate"; }
+    [ -f "$metainfo" ] && { appstreamcli validate --no-net --strict "$metainfo" || fail "$where: appstreamcli validate"; }
+
+    # The desktop entry names an icon that is installed, and launches a
+    # program that is installed.
+    local icon exec_line
+    icon=$(sed -n 's/^Icon=//p' "$desktop")
+    [ "$icon" = "$app_id" ] || fail "$where: Icon=$icon, not the application id"
+    exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+    [ -x "$root/bin/${exec_line%% *}" ] || fail "$where: Exec=$exec_line names no installed program"
+}
+
+rm -rf "$scratch"
+mkdir -p "$scratch"
+
+echo "== validating the desktop entry and the metainfo"
+desktop-file-validate "$source_dir/packaging/$app_id.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net --strict "$source_dir/packaging/$app_id.metainfo.xml" ||
+    fail "appstreamcli validate"
+
+echo "== cmake --install into a staging root"
+stage="$scratch/stage"
+DESTDIR="$stage" cmake --install "$build_dir" --prefix /usr >"$scratch/install.log" ||
+    { cat "$scratch/install.log"; fail "cmake --install"; }
+check_tree "$stage/usr" "staging root"
+# AppStream's own check of an installed tree: metainfo, desktop entry and
+# icons belong together.
+appstreamcli validate-tree --no-net "$stage/usr" || fail "appstreamcli validate-tree"
+
+# The Exec line starts the window: it is still running two seconds later
+# (timeout stops it with status 124) instead of failing at start-up.
+exec_line=$(sed -n 's/^Exec=//p' "$stage/usr/share/applications/$app_id.desktop")
+set +e
+QT_QPA_PLATFORM=offscreen timeout 2 "$stage/usr/bin/${exec_line%% *}" >"$scratch/window.log" 2>&1
+status=$?
+set -e
+[ "$status" = 124 ] || { cat "$scratch/window.log"; fail "Exec=$exec_line ended with status $status instead of running"; }
+
+echo "== cpack: the Debian package"
+cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$scratch/cpack" >"$scratch/cpack.log" 2>&1 ||
+    { cat "$scratch/cpack.log"; fail "cpack"; }
+debs=("$scratch"/cpack/zantrel_*.deb)
+if [ ! -f "${debs[0]}" ]; then
+    cat "$scratch/cpack.log"
+    fail "cpack made no zantrel_*.deb"
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+deb=${debs[0]}
+echo "built $(basename "$deb")"
+dpkg-deb -f "$deb"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = zantrel ] || fail "Package is $(field Package)"
+[ "$(field Version)" = 1.0.0 ] || fail "Version is $(field Version)"
+[ "$(field Section)" = science ] || fail "Section is $(field Section)"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is $(field Architecture)"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+depends=$(field Depends)
+for dep in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-arphic-uming; do
+    # a whole package name in the comma-separated list, with or without a version
+    grep -Eq "(^|, )$dep( \(|,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
+done
+
+# The file list, whole: nothing missing, nothing extra.
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | sort >"$scratch/deb-files.txt"
+expected_files | sort >"$scratch/expected-files.txt"
+diff -u "$scratch/expected-files.txt" "$scratch/deb-files.txt" || fail "the package's file list differs"
+dpkg-deb -c "$deb" | awk '{print $1, $6}' | grep -v '^-rw-r--r-- \|^-rwxr-xr-x \|^drwxr-xr-x ' &&
+    fail "files with unusual modes in the package"
+
+echo "== dpkg installs the package into a scratch root"
+root="$scratch/root"
+mkdir -p "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/info" "$root/var/log"
+touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
+# The scratch root has no other packages, so the dependencies are declared
+# but cannot be met there.
+dpkg --root="$root" --force-depends --force-not-root --log="$root/var/log/dpkg.log" \
+    -i "$deb" >"$scratch/dpkg.log" 2>&1 || { cat "$scratch/dpkg.log"; fail "dpkg -i into the scratch root"; }
+[ "$(dpkg-query --admindir="$root/var/lib/dpkg" -W -f='${Status}' zantrel 2>/dev/null)" = "install ok installed" ] ||
+    fail "dpkg does not list zantrel as installed in the scratch root"
+check_tree "$root/usr" "package root"
+dpkg-query --admindir="$root/var/lib/dpkg" -L zantrel
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "package checks passed"
