@@ -1,6 +1,5 @@
 #include "double_span_report.h"
 
-#include "mullion_calculation.h"
 #include "number_text.h"
 #include "report_steps.h"
 
@@ -29,13 +28,7 @@ TCalculationOutcome WriteDoubleSpanReport(TCommandView& view, const TDesignData&
     memo1.Append("Umax=[1.4355*RB-0.409×(WLk+ELk)×(L-La)]×(L-La)^3/(24×E×Ix)");
     memo1.Append("    =" + T(d.Umax) + "mm");
 
-    TCalculationOutcome outcome;
-    outcome.allowedDeflection = AllowedDeflection(d);
-    memo1.Append(DeflectionResultLine(d, outcome.allowedDeflection, separator));
-
-    outcome.deflectionSatisfied = DeflectionSatisfied(d, outcome.allowedDeflection);
-    outcome.strengthSatisfied = StrengthSatisfied(d);
-    WriteConclusion(view.Memo3(), outcome.deflectionSatisfied, outcome.strengthSatisfied);
+    const TCalculationOutcome outcome = WriteDeflectionResultAndConclusion(memo1, view.Memo3(), d, separator);
     return outcome;
 }
 

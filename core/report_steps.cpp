@@ -1,6 +1,7 @@
 #include "report_steps.h"
 
 #include "extended.h"
+#include "mullion_calculation.h"
 #include "number_text.h"
 
 namespace zantrel {
@@ -54,24 +55,27 @@ void WriteStrengthCheck(TMemo& memo1, const TDesignData& d, std::string_view sep
         memo1.Append("结果：" + T(d.Sigma) + "N/mm^2＞f=" + T(d.f) + "N/mm^2  强度不满足!");
 }
 
-bool DeflectionSatisfied(const TDesignData& d, std::int64_t allowedDeflection) {
-    return TExtended(allowedDeflection) >= Widen(d.Umax);
-}
+TCalculationOutcome WriteDeflectionResultAndConclusion(TMemo& memo1, TMemo& memo3, const TDesignData& d,
+                                                       std::string_view separator) {
+    TCalculationOutcome outcome;
+    outcome.allowedDeflection = AllowedDeflection(d);
+    outcome.deflectionSatisfied = TExtended(outcome.allowedDeflection) >= Widen(d.Umax);
+    outcome.strengthSatisfied = StrengthSatisfied(d);
 
-std::string DeflectionResultLine(const TDesignData& d, std::int64_t allowedDeflection, std::string_view separator) {
     const std::string limit = NumberText((Widen(d.L) * 1000).value(), separator) + "/" +
                               NumberText(d.DeflLimitN, separator) + "=" +
-                              NumberText(static_cast<long double>(allowedDeflection), separator);
+                              NumberText(static_cast<long double>(outcome.allowedDeflection), separator);
     const std::string umax = NumberText(d.Umax, separator);
-    if (DeflectionSatisfied(d, allowedDeflection)) return "结果：" + umax + "mm≤" + limit + "mm  挠度满足!";
-    return "结果：" + umax + "mm＞" + limit + "mm  挠度不满足!";
-}
+    if (outcome.deflectionSatisfied)
+        memo1.Append("结果：" + umax + "mm≤" + limit + "mm  挠度满足!");
+    else
+        memo1.Append("结果：" + umax + "mm＞" + limit + "mm  挠度不满足!");
 
-void WriteConclusion(TMemo& memo3, bool deflectionSatisfied, bool strengthSatisfied) {
     memo3.Clear();
     memo3.Append("结论：");
-    memo3.Append(deflectionSatisfied ? "挠度满足!" : "挠度不满足!");
-    memo3.Append(strengthSatisfied ? "强度满足!" : "强度不满足!");
+    memo3.Append(outcome.deflectionSatisfied ? "挠度满足!" : "挠度不满足!");
+    memo3.Append(outcome.strengthSatisfied ? "强度满足!" : "强度不满足!");
+    return outcome;
 }
 
 }  // namespace zantrel

@@ -1,10 +1,9 @@
 #pragma once
 // The calculation steps and check lines that both models' reports share.
 
-#include <cstdint>
-#include <string>
 #include <string_view>
 
+#include "calculation_outcome.h"
 #include "design_data.h"
 #include "memo.h"
 
@@ -21,13 +20,11 @@ void WriteStrengthCheck(TMemo& memo1, const TDesignData& data, std::string_view 
 // Sigma <= f, on the rounded stress and the strength as entered.
 bool StrengthSatisfied(const TDesignData& data);
 
-// The deflection result line against the admissible deflection.
-std::string DeflectionResultLine(const TDesignData& data, std::int64_t allowedDeflection, std::string_view separator);
-
-// AllowedDeflection >= Umax, on the integer allowance and the rounded deflection.
-bool DeflectionSatisfied(const TDesignData& data, std::int64_t allowedDeflection);
-
-// Rewrites the conclusion: "结论：", then the deflection verdict, then the strength verdict.
-void WriteConclusion(TMemo& memo3, bool deflectionSatisfied, bool strengthSatisfied);
+// Forms the admissible deflection (which fails for DeflLimitN 0 before
+// anything is written), appends the deflection result line to the report,
+// then rewrites the conclusion: "结论：", the deflection verdict, the
+// strength verdict. Deflection is satisfied when AllowedDeflection >= Umax.
+TCalculationOutcome WriteDeflectionResultAndConclusion(TMemo& memo1, TMemo& memo3, const TDesignData& data,
+                                                       std::string_view separator);
 
 }  // namespace zantrel

@@ -1,7 +1,6 @@
 #include "simple_beam_report.h"
 
 #include "extended.h"
-#include "mullion_calculation.h"
 #include "number_text.h"
 #include "report_steps.h"
 
@@ -30,13 +29,7 @@ TCalculationOutcome WriteSimpleBeamReport(TCommandView& view, const TDesignData&
     memo1.Append("        =5×(" + T(d.qWk) + "+" + T(d.qEk) + ")×" + T(d.L) + "^4/(384×" + T(d.E) + "×" + T(d.Ix) + ")");
     memo1.Append("        =" + T(d.Umax) + "mm");
 
-    TCalculationOutcome outcome;
-    outcome.allowedDeflection = AllowedDeflection(d);
-    memo1.Append(DeflectionResultLine(d, outcome.allowedDeflection, separator));
-
-    outcome.deflectionSatisfied = DeflectionSatisfied(d, outcome.allowedDeflection);
-    outcome.strengthSatisfied = StrengthSatisfied(d);
-    WriteConclusion(view.Memo3(), outcome.deflectionSatisfied, outcome.strengthSatisfied);
+    const TCalculationOutcome outcome = WriteDeflectionResultAndConclusion(memo1, view.Memo3(), d, separator);
 
     if (!outcome.strengthSatisfied) {
         const TExtended sigma = Widen(d.Sigma), f = Widen(d.f);
