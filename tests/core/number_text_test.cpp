@@ -58,6 +58,12 @@ TEST(NumberText, OnlyTheSixteenthDigitDecidesTheRounding) {
     EXPECT_EQ(NumberText(9999999999999995000.0L), "1E19");
 }
 
+TEST(NumberText, ALeadingZeroDigitIsKeptWhereTheScaledValueFallsShort) {
+    // Near 10^-205 the estimate of the decimal exponent is one too high and the
+    // eighteen digits begin with a zero: it stays the first digit.
+    EXPECT_EQ(NumberText(9.9672510450361413e-206), "0.99672510450361E-205");
+}
+
 TEST(ScaleByPowerOfTen, UsesTheNearestExtendedPowers) {
     EXPECT_EQ(ScaleByPowerOfTen(1.0L, 27), 1e27L);
     EXPECT_EQ(ScaleByPowerOfTen(1.0L, 4608), 1e4608L);
