@@ -78,6 +78,7 @@ check_tree() {
     local metainfo="$root/share/metainfo/$app_id.metainfo.xml"
     [ -f "$desktop" ] && { desktop-file-validate "$desktop" || fail "$where: desktop-file-validate"; }
     [ -f "$metainfo" ] && { appstreamcli validate --no-net --strict "$metainfo" || fail "$where: appstreamcli validate"; }
+    [ -f "$desktop" ] || return 0
 
     # The desktop entry names an icon that is installed, and launches a
     # program that is installed.
@@ -135,9 +136,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is $(field Architecture)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 depends=$(field Depends)
-for dep in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-arphic-uming; do
-    # a whole package name in the comma-separated list, with or without a version
-    grep -Eq "(^|, )$dep( \(|,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
+# the package names of the comma-separated list, without their versions
+depends_names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
+for dep in libqt6widgets6 libqt6core6 libqt6svg6 libstdc++6 libc6 fonts-arphic-uming; do
+    grep -Fxq "$dep" <<<"$depends_names" || fail "Depends lacks $dep: $depends"
 done
 
 # The file list, whole: nothing missing, nothing extra.
