@@ -1,0 +1,158 @@
+#include "command_line.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+
+#include "batch_command.h"
+#include "material_presets.h"
+#include "report_command.h"
+#include "session_command.h"
+#include "window_settings.h"
+
+#ifndef ZANTREL_VERSION
+#define ZANTREL_VERSION "unknown"
+#endif
+
+namespace zantrel::cli {
+
+namespace {
+
+std::string MaterialList() {
+    std::string list;
+    for (std::string_view item : kMaterialItems) {
+        if (!list.empty()) list += ", ";
+        list += item;
+    }
+    return list;
+}
+
+struct TSingleCommandOptions {
+    std::string model = "simple";
+    std::optional<std::string> material;
+    std::string separator = ".";
+    std::vector<std::string> assignments;
+};
+
+void AddSingleCommandOptions(CLI::App& command, TSingleCommandOptions& options) {
+    command.add_option("--model", options.model, "The mechanical model: simple (单跨简支) or double (双跨梁)")
+        ->check(CLI::IsMember({"simple", "double"}));
+    command.add_option("--material", options.material,
+                       "The material text as picked or typed in the material box; a preset grade fills f, "
+                       "DeflLimitN and E unless they are given");
+    command.add_option("--separator", options.separator, "The decimal separator of the field texts and of the report");
+    command.add_option("fields", options.assignments, "NAME=TEXT: the text typed into an input field");
+    command.footer("NAME is one of " + InputSymbolList() +
+                   ". Fields not given keep the window's initial texts.\nPreset grades: " + MaterialList());
+}
+
+TSingleCommand SingleCommand(const TSingleCommandOptions& options) {
+    if (const std::string problem = SeparatorProblem(options.separator); !problem.empty()) throw TUsageError(problem);
+    TSingleCommand command;
+    command.separator = options.separator;
+    command.settings.model = ModelFromName(options.model, false);
+    command.settings.material = options.material;
+    command.settings.fields = ParseFieldAssignments(options.assignments);
+    return command;
+}
+
+int RunBatchCommand(const std::string& schedule, const std::optional<std::string>& reports, const std::string& format,
+                    const std::string& separator, std::istream& in, std::ostream& out, std::ostream& err) {
+    if (const std::string problem = SeparatorProblem(separator); !problem.empty()) throw TUsageError(problem);
+    TBatchOptions options;
+    options.separator = separator;
+    options.format = format == "md" ? TReportFormat::Markdown : TReportFormat::Text;
+    if (reports) options.reportsDirectory = std::filesystem::path(*reports);
+    options.terminal = ::isatty(STDERR_FILENO) == 1;
+    if (schedule == "-") {
+        options.sourceName = "<stdin>";
+        return RunBatch(in, options, out, err);
+    }
+    options.sourceName = schedule;
+    std::ifstream file(schedule, std::ios::binary);
+    if (!file) {
+        err << "zantrel-cli batch: cannot open " << schedule << ": " << std::strerror(errno) << '\n';
+        return kExitError;
+    }
+    std::error_code error;
+    if (std::filesystem::is_regular_file(schedule, error)) {
+        const auto size = std::filesystem::file_size(schedule, error);
+        if (!error) options.totalBytes = size;
+    }
+    return RunBatch(file, options, out, err);
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
+    CLI::App app("Zantrel: the structural check of a curtain-wall mullion, without the window.", "zantrel-cli");
+    app.set_version_flag("--version", std::string("zantrel-cli ") + ZANTREL_VERSION);
+    app.require_subcommand(1);
+
+    TSingleCommandOptions reportOptions;
+    CLI::App* report = app.add_subcommand("report", "Calculate: print the report and the conclusion "
+                                                    "(status 0 both checks satisfied, 1 one not, 2 error)");
+    AddSingleCommandOptions(*report, reportOptions);
+
+    TSingleCommandOptions preselectOptions;
+    CLI::App* preselect = app.add_subcommand("preselect", "Section pre-selection: print the required Wx and Ix "
+                                                          "and the reference series");
+    AddSingleCommandOptions(*preselect, preselectOptions);
+
+    std::string sessionFile = "-";
+    CLI::App* session = app.add_subcommand("session", "Run the commands of a JSON document in one window and "
+                                                      "print their results as JSON");
+    session->add_option("document", sessionFile, "The JSON document (- or nothing: standard input)");
+    session->footer(R"(Document: {"separator": ".", "commands": [{"command": "calculate" | "preselect",)"
+                    R"( "model": "simple" | "double", "material": TEXT, "fields": {NAME: TEXT, ...}}, ...]})");
+
+    std::string schedule;
+    std::optional<std::string> reportsDirectory;
+    std::string format = "txt";
+    std::string batchSeparator = ".";
+    CLI::App* batch = app.add_subcommand("batch", "Check every mullion of a schedule (CSV) and print a summary CSV "
+                                                  "(status 0 all pass, 1 any fails a check, 2 any row not checked)");
+    batch->add_option("schedule", schedule, "The schedule: CSV with a header row (- reads standard input)")->required();
+    batch->add_option("--reports", reportsDirectory, "Write each mullion's report to DIR/<id>.txt (or .md)");
+    batch->add_option("--format", format, "The report files' form: txt or md")->check(CLI::IsMember({"txt", "md"}));
+    batch->add_option("--separator", batchSeparator, "The decimal separator of the cells and of the summary");
+    batch->footer("Columns: id, model (simple, double, 单跨, 双跨), material, " + InputSymbolList() +
+                  ". Missing columns and empty cells keep the window's initial texts; a preset material fills f, "
+                  "DeflLimitN and E unless they are given. UTF-8 (with or without BOM) and GBK are read.");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int status = app.exit(e, out, err);
+        return status == 0 ? kExitPassed : kExitError;
+    }
+
+    try {
+        if (*report) return RunReport(SingleCommand(reportOptions), out, err);
+        if (*preselect) return RunPreselect(SingleCommand(preselectOptions), out, err);
+        if (*session) {
+            if (sessionFile == "-") return RunSession(in, out, err);
+            std::ifstream file(sessionFile, std::ios::binary);
+            if (!file) {
+                err << "zantrel-cli session: cannot open " << sessionFile << ": " << std::strerror(errno) << '\n';
+                return kExitError;
+            }
+            return RunSession(file, out, err);
+        }
+        if (*batch) return RunBatchCommand(schedule, reportsDirectory, format, batchSeparator, in, out, err);
+    } catch (const TUsageError& e) {
+        err << "zantrel-cli: " << e.what() << '\n';
+        return kExitError;
+    }
+    return kExitError;
+}
+
+}  // namespace zantrel::cli

@@ -1,0 +1,26 @@
+#pragma once
+// The engineer's use: one Calculate or one pre-selection in a fresh window.
+
+#include <ostream>
+#include <string>
+
+#include "window_settings.h"
+
+namespace zantrel::cli {
+
+struct TSingleCommand {
+    TWindowSettings settings;
+    std::string separator = ".";
+};
+
+// Calculate: prints the report and the conclusion to out. Returns 0 when both
+// checks are satisfied, 1 when one is not, 2 on an input or arithmetic error,
+// whose message goes to err as the error box shows it; out then holds the
+// report lines written before the error, if the report was begun.
+int RunReport(const TSingleCommand& command, std::ostream& out, std::ostream& err);
+
+// The section pre-selection: prints its six lines. Returns 0, or 2 on an
+// error (message to err, nothing to out).
+int RunPreselect(const TSingleCommand& command, std::ostream& out, std::ostream& err);
+
+}  // namespace zantrel::cli

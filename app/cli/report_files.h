@@ -1,0 +1,50 @@
+#pragma once
+// Report files of a batch run: one file per mullion, named after its id, in
+// one directory, as plain text or as Markdown.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "memory_window.h"
+
+namespace zantrel::cli {
+
+enum class TReportFormat { Text, Markdown };
+
+// Why an id cannot name a report file, or empty when it can. Refused: the
+// empty id, "." and "..", ids holding "/", "\", NUL or another control
+// character, and ids longer than 200 bytes.
+std::string IdProblem(std::string_view id);
+
+// The report and conclusion as `report` prints them.
+std::string ReportPlainText(TMemoryWindow& window);
+
+// A Markdown page: the id as title, the report lines in a fenced code block
+// (so that the aligned continuation lines keep their blanks), and the
+// conclusion as a section with one list item per verdict.
+std::string ReportMarkdown(std::string_view id, TMemoryWindow& window);
+
+// The directory the reports are written to, created if missing. Files are
+// created or replaced directly inside it and never through a symbolic link.
+class TReportDirectory {
+public:
+    TReportDirectory(const std::filesystem::path& directory, TReportFormat format);
+    ~TReportDirectory();
+    TReportDirectory(const TReportDirectory&) = delete;
+    TReportDirectory& operator=(const TReportDirectory&) = delete;
+
+    // The file name of an id: "<id>.txt" or "<id>.md".
+    std::string FileName(std::string_view id) const;
+
+    // Writes the report of a safe id; raises std::runtime_error with a
+    // message naming the file when it cannot be written.
+    void Write(std::string_view id, TMemoryWindow& window);
+
+private:
+    std::filesystem::path directory_;
+    TReportFormat format_;
+    int descriptor_ = -1;
+};
+
+}  // namespace zantrel::cli

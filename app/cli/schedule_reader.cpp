@@ -1,0 +1,240 @@
+#include "schedule_reader.h"
+
+#include <cerrno>
+#include <stdexcept>
+
+#include <csv.h>
+#include <iconv.h>
+
+namespace zantrel::cli {
+
+namespace {
+
+// How much text from its first non-ASCII byte on decides the encoding.
+constexpr std::size_t kDecisionBytes = 4096;
+
+const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
+
+iconv_t OpenConverter(const char* from) {
+    const iconv_t converter = iconv_open("UTF-8", from);
+    if (converter == kNoConverter) throw std::runtime_error(std::string("iconv cannot decode ") + from);
+    return converter;
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+// Whether the bytes are UTF-8, a character cut off at their end allowed.
+bool IsUtf8(std::string_view bytes) {
+    const iconv_t check = OpenConverter("UTF-8");
+    std::string scratch(bytes.size() + 16, '\0');
+    char* in = const_cast<char*>(bytes.data());
+    std::size_t inLeft = bytes.size();
+    char* out = scratch.data();
+    std::size_t outLeft = scratch.size();
+    const std::size_t result = iconv(check, &in, &inLeft, &out, &outLeft);
+    const int error = errno;
+    iconv_close(check);
+    return result != static_cast<std::size_t>(-1) || error == EINVAL;
+}
+
+}  // namespace
+
+std::string_view EncodingName(TScheduleEncoding encoding) {
+    switch (encoding) {
+    case TScheduleEncoding::Undecided: return "ASCII";
+    case TScheduleEncoding::Utf8: return "UTF-8";
+    case TScheduleEncoding::Gbk: return "GBK";
+    case TScheduleEncoding::Utf16LE: return "UTF-16LE";
+    case TScheduleEncoding::Utf16BE: return "UTF-16BE";
+    }
+    return "?";
+}
+
+TTextDecoder::TTextDecoder() = default;
+
+TTextDecoder::~TTextDecoder() {
+    if (converter_ != nullptr) iconv_close(static_cast<iconv_t>(converter_));
+}
+
+void TTextDecoder::Open(const char* from) { converter_ = OpenConverter(from); }
+
+void TTextDecoder::Decode(std::string_view bytes, std::string& out) { Process(bytes, out, false); }
+
+void TTextDecoder::Finish(std::string& out) { Process({}, out, true); }
+
+void TTextDecoder::Process(std::string_view bytes, std::string& out, bool final) {
+    std::string joined;
+    std::string_view data = bytes;
+    if (!pending_.empty()) {
+        joined = std::move(pending_);
+        pending_.clear();
+        joined.append(bytes);
+        data = joined;
+    }
+    if (!bomChecked_) {
+        if (data.size() < 3 && !final) {
+            pending_.assign(data);
+            return;
+        }
+        bomChecked_ = true;
+        if (StartsWith(data, "\xEF\xBB\xBF")) {
+            encoding_ = TScheduleEncoding::Utf8;
+            Open("UTF-8");
+            data.remove_prefix(3);
+        } else if (StartsWith(data, "\xFF\xFE")) {
+            encoding_ = TScheduleEncoding::Utf16LE;
+            Open("UTF-16LE");
+            data.remove_prefix(2);
+        } else if (StartsWith(data, "\xFE\xFF")) {
+            encoding_ = TScheduleEncoding::Utf16BE;
+            Open("UTF-16BE");
+            data.remove_prefix(2);
+        }
+    }
+    if (encoding_ == TScheduleEncoding::Undecided) {
+        std::size_t ascii = 0;
+        while (ascii < data.size() && static_cast<unsigned char>(data[ascii]) < 0x80) ++ascii;
+        out.append(data.substr(0, ascii));
+        if (ascii == data.size()) return;
+        data.remove_prefix(ascii);
+        if (data.size() < kDecisionBytes && !final) {
+            pending_.assign(data);
+            return;
+        }
+        Decide(data.substr(0, kDecisionBytes));
+    }
+    Convert(data, out, final);
+}
+
+void TTextDecoder::Decide(std::string_view bytes) {
+    if (IsUtf8(bytes)) {
+        encoding_ = TScheduleEncoding::Utf8;
+        Open("UTF-8");
+    } else {
+        encoding_ = TScheduleEncoding::Gbk;
+        Open("GB18030");
+    }
+}
+
+void TTextDecoder::Convert(std::string_view bytes, std::string& out, bool final) {
+    const auto converter = static_cast<iconv_t>(converter_);
+    const bool wide = encoding_ == TScheduleEncoding::Utf16LE || encoding_ == TScheduleEncoding::Utf16BE;
+    char* in = const_cast<char*>(bytes.data());
+    std::size_t inLeft = bytes.size();
+    while (inLeft > 0) {
+        const std::size_t used = out.size();
+        // Every encoding read here takes at most three UTF-8 bytes per input byte.
+        out.resize(used + 3 * inLeft + 16);
+        char* target = out.data() + used;
+        std::size_t targetLeft = out.size() - used;
+        const std::size_t result = iconv(converter, &in, &inLeft, &target, &targetLeft);
+        const int error = errno;
+        out.resize(out.size() - targetLeft);
+        if (result != static_cast<std::size_t>(-1)) break;
+        if (error == E2BIG) continue;
+        if (error == EINVAL && !final) {
+            pending_.assign(in, inLeft);
+            break;
+        }
+        out.append(kReplacementCharacter);
+        if (error == EINVAL) break;  // a character cut off by the end of the input
+        // An undecodable byte (or UTF-16 unit): skipped, and decoding goes on.
+        const std::size_t skip = std::min<std::size_t>(inLeft, wide ? 2 : 1);
+        in += skip;
+        inLeft -= skip;
+        iconv(converter, nullptr, nullptr, nullptr, nullptr);
+    }
+}
+
+struct TCsvRecords::TParser {
+    csv_parser parser{};
+};
+
+namespace {
+
+int NoBlanks(unsigned char) { return 0; }
+
+}  // namespace
+
+TCsvRecords::TCsvRecords(TRecordHandler handler) : handler_(std::move(handler)), parser_(std::make_unique<TParser>()) {}
+
+TCsvRecords::~TCsvRecords() {
+    if (started_) csv_free(&parser_->parser);
+}
+
+void TCsvRecords::Start(std::string_view firstLine) {
+    if (firstLine.find(',') == std::string_view::npos) {
+        if (firstLine.find(';') != std::string_view::npos)
+            delimiter_ = ';';
+        else if (firstLine.find('\t') != std::string_view::npos)
+            delimiter_ = '\t';
+    }
+    if (csv_init(&parser_->parser, CSV_REPALL_NL) != 0) throw std::runtime_error("cannot start the CSV parser");
+    csv_set_space_func(&parser_->parser, NoBlanks);
+    csv_set_delim(&parser_->parser, static_cast<unsigned char>(delimiter_));
+    started_ = true;
+}
+
+void TCsvRecords::Feed(std::string_view text) {
+    if (started_) {
+        Parse(text);
+        return;
+    }
+    head_.append(text);
+    const auto lineEnd = head_.find_first_of("\r\n");
+    if (lineEnd == std::string::npos) return;
+    Start(std::string_view(head_).substr(0, lineEnd));
+    Parse(head_);
+    head_.clear();
+    head_.shrink_to_fit();
+}
+
+void TCsvRecords::Finish() {
+    if (!started_) {
+        Start(head_);
+        Parse(head_);
+        head_.clear();
+    }
+    const int status = csv_fini(&parser_->parser, CellEnd, RecordEnd, this);
+    if (failure_) std::rethrow_exception(failure_);
+    if (status != 0) throw std::runtime_error(csv_strerror(csv_error(&parser_->parser)));
+}
+
+void TCsvRecords::Parse(std::string_view text) {
+    const std::size_t parsed = csv_parse(&parser_->parser, text.data(), text.size(), CellEnd, RecordEnd, this);
+    if (failure_) std::rethrow_exception(failure_);
+    if (parsed != text.size()) throw std::runtime_error(csv_strerror(csv_error(&parser_->parser)));
+}
+
+void TCsvRecords::CellEnd(void* cell, std::size_t length, void* self) {
+    auto& records = *static_cast<TCsvRecords*>(self);
+    const std::string_view text = cell == nullptr ? std::string_view() : std::string_view(static_cast<char*>(cell), length);
+    if (records.cellCount_ < records.cells_.size())
+        records.cells_[records.cellCount_].assign(text);
+    else
+        records.cells_.emplace_back(text);
+    ++records.cellCount_;
+}
+
+void TCsvRecords::RecordEnd(int terminator, void* self) {
+    auto& records = *static_cast<TCsvRecords*>(self);
+    if (records.failure_) return;
+    const int previous = records.lastTerminator_;
+    records.lastTerminator_ = terminator;
+    if (records.cellCount_ == 0) {
+        // A line end outside any record: the LF of a CRLF, the end of the
+        // input, or an empty line, which only takes up a row number.
+        if (!(terminator == '\n' && previous == '\r') && terminator != -1) ++records.row_;
+        return;
+    }
+    ++records.row_;
+    const std::size_t count = records.cellCount_;
+    records.cellCount_ = 0;
+    try {
+        records.handler_(std::span<const std::string>(records.cells_.data(), count), records.row_);
+    } catch (...) {
+        records.failure_ = std::current_exception();
+    }
+}
+
+}  // namespace zantrel::cli

@@ -1,0 +1,163 @@
+#include "session_command.h"
+
+#include <iterator>
+#include <optional>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "design_data.h"
+#include "errors.h"
+
+namespace zantrel::cli {
+
+namespace {
+
+using nlohmann::json;
+using nlohmann::ordered_json;
+
+[[noreturn]] void Refuse(const std::string& where, const std::string& what) {
+    throw TUsageError(where.empty() ? what : where + ": " + what);
+}
+
+std::string TypeName(const json& value) { return value.type_name(); }
+
+const std::string& ExpectString(const json& value, const std::string& where) {
+    if (!value.is_string()) Refuse(where, "expected a string, found " + TypeName(value));
+    return value.get_ref<const std::string&>();
+}
+
+TSessionCommand ParseCommand(const json& entry, const std::string& where) {
+    if (!entry.is_object()) Refuse(where, "expected an object, found " + TypeName(entry));
+    TSessionCommand command;
+    bool named = false;
+    for (const auto& [key, value] : entry.items()) {
+        const std::string place = where + "." + key;
+        if (key == "command") {
+            const std::string& name = ExpectString(value, place);
+            if (name == "calculate")
+                command.preselect = false;
+            else if (name == "preselect")
+                command.preselect = true;
+            else
+                Refuse(place, "unknown command \"" + name + "\" (use \"calculate\" or \"preselect\")");
+            named = true;
+        } else if (key == "model") {
+            const std::string& name = ExpectString(value, place);
+            if (name != "simple" && name != "double")
+                Refuse(place, "unknown model \"" + name + "\" (use \"simple\" or \"double\")");
+            command.settings.model = ModelFromName(name, false);
+        } else if (key == "material") {
+            command.settings.material = ExpectString(value, place);
+        } else if (key == "fields") {
+            if (!value.is_object()) Refuse(place, "expected an object, found " + TypeName(value));
+            for (const auto& [name, text] : value.items()) {
+                const TInputFieldInfo* info = FindInputField(name);
+                if (info == nullptr)
+                    Refuse(place + "." + name, "unknown field name (the fields are " + InputSymbolList() + ")");
+                command.settings.fields.emplace_back(info->field, ExpectString(text, place + "." + name));
+            }
+        } else {
+            Refuse(place, "unknown key (a command has \"command\", \"model\", \"material\" and \"fields\")");
+        }
+    }
+    if (!named) Refuse(where, "the key \"command\" is missing");
+    return command;
+}
+
+// The parser's message without its "[json.exception.parse_error.101] " prefix.
+std::string ParseErrorText(const json::exception& e) {
+    std::string message = e.what();
+    if (!message.empty() && message.front() == '[') {
+        const auto end = message.find("] ");
+        if (end != std::string::npos) message.erase(0, end + 2);
+    }
+    return message;
+}
+
+ordered_json Lines(const TStringMemo& memo) {
+    ordered_json lines = ordered_json::array();
+    for (const std::string& line : memo.Lines()) lines.push_back(line);
+    return lines;
+}
+
+ordered_json Result(const std::optional<std::string>& error, TMemoryWindow& window, const TDesignData& data) {
+    ordered_json result;
+    result["error"] = error ? ordered_json(*error) : ordered_json(nullptr);
+    result["memo1"] = Lines(window.Memo1());
+    result["memo2"] = Lines(window.Memo2());
+    result["memo3"] = Lines(window.Memo3());
+    result["checkbox2"] = window.CheckBox2();
+    result["checkbox3"] = window.CheckBox3();
+    ordered_json record = ordered_json::object();
+    for (const auto& field : kDesignFields) record[std::string(field.name)] = HexFloat(data.*field.member);
+    result["record"] = std::move(record);
+    return result;
+}
+
+}  // namespace
+
+TSessionDocument ParseSessionDocument(std::string_view text) {
+    json document;
+    try {
+        document = json::parse(text.begin(), text.end());
+    } catch (const json::exception& e) {
+        throw TUsageError("malformed JSON: " + ParseErrorText(e));
+    }
+    if (!document.is_object()) Refuse("", "the document must be a JSON object, found " + TypeName(document));
+    TSessionDocument parsed;
+    bool hasCommands = false;
+    for (const auto& [key, value] : document.items()) {
+        if (key == "separator") {
+            parsed.separator = ExpectString(value, key);
+            if (const std::string problem = SeparatorProblem(parsed.separator); !problem.empty())
+                Refuse(key, problem);
+        } else if (key == "commands") {
+            if (!value.is_array()) Refuse(key, "expected an array, found " + TypeName(value));
+            parsed.commands.reserve(value.size());
+            for (std::size_t i = 0; i < value.size(); ++i)
+                parsed.commands.push_back(ParseCommand(value[i], "commands[" + std::to_string(i) + "]"));
+            hasCommands = true;
+        } else {
+            Refuse(key, "unknown key (the document has \"separator\" and \"commands\")");
+        }
+    }
+    if (!hasCommands) Refuse("", "the key \"commands\" is missing");
+    return parsed;
+}
+
+int RunSession(std::istream& in, std::ostream& out, std::ostream& err) {
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    TSessionDocument document;
+    try {
+        document = ParseSessionDocument(text);
+    } catch (const TUsageError& e) {
+        err << "zantrel-cli session: " << e.what() << '\n';
+        return kExitError;
+    }
+
+    TMemoryWindow window(document.separator);
+    TDesignSession session;
+    session.FormActivate();
+    out << "{\"results\":[";
+    bool first = true;
+    for (const TSessionCommand& command : document.commands) {
+        ApplySettings(window, command.settings);
+        std::optional<std::string> error;
+        try {
+            if (command.preselect)
+                window.Preselect(session);
+            else
+                window.Calculate(session);
+        } catch (const ECalculationError& e) {
+            error = ErrorBoxText(e.what());
+        }
+        out << (first ? "\n" : ",\n")
+            << Result(error, window, session.Data()).dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+        first = false;
+    }
+    out << "\n]}\n";
+    return kExitPassed;
+}
+
+}  // namespace zantrel::cli

@@ -1,0 +1,187 @@
+#include "batch_command.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "report_files.h"
+#include "window_settings.h"
+
+namespace zantrel::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TBatchRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+TBatchRun Batch(const std::string& schedule, TBatchOptions options = {}) {
+    std::istringstream in(schedule);
+    std::ostringstream out, err;
+    options.sourceName = "s.csv";
+    const int status = RunBatch(in, options, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::string Summary(const std::vector<std::string>& rows) {
+    std::string text = std::string(kSummaryHeader) + "\n";
+    for (const std::string& row : rows) text += row + "\n";
+    return text;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// A scratch directory of its own for each test.
+class ReportFiles : public testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        root_ = fs::temp_directory_path() / (std::string("zantrel-cli-") + info->name() + "-" + std::to_string(::getpid()));
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+    }
+    void TearDown() override { fs::remove_all(root_); }
+    fs::path root_;
+};
+
+constexpr const char* kInitialRow = "78.16,85.5,强度满足!,13.59,18,挠度满足!,,";
+
+TEST(Batch, EveryRowStartsFromAFreshWindowAndRecord) {
+    // The first row changes loads, model, material and the suggestion boxes;
+    // the second, given nothing, must be the initial mullion all the same.
+    const TBatchRun run = Batch(
+        "id,model,material,Wk,f,Ix\n"
+        "A,double,Q235(壁厚≤16),4,70,200\n"
+        "B\n"
+        "C,simple,,,70,\n"
+        "D,simple\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, Summary({
+                           "A,double,144.43,70,强度不满足!,7.1,13,挠度满足!,,",
+                           std::string("B,simple,") + kInitialRow,
+                           "C,simple,78.16,70,强度不满足!,13.59,18,挠度满足!,多跨铰接连续：静定梁、一次超静定梁,",
+                           std::string("D,simple,") + kInitialRow,
+                       }));
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(Batch, ExitStatusIsTheWorstRow) {
+    EXPECT_EQ(Batch("id\nA\nB\n").status, 0);
+    EXPECT_EQ(Batch("id,Ix\nA,\nB,316.9\n").status, 1);
+    EXPECT_EQ(Batch("id,Ix\nA,316.9\nB,x\nC,\n").status, 2);
+    const TBatchRun headerOnly = Batch("id,model\n");
+    EXPECT_EQ(headerOnly.status, 0);
+    EXPECT_EQ(headerOnly.out, Summary({}));
+}
+
+TEST(Batch, AHeaderThatCannotBeReadStopsBeforeAnyOutput) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"id,Wkk\nA,1\n", "s.csv: row 1, column 2: unknown column \"Wkk\""},
+        {"id,Wk,Wk\nA,1,2\n", "s.csv: row 1, column 3: the column \"Wk\" is named twice"},
+        {"model,Wk\nsimple,1\n", "s.csv: row 1: no \"id\" column"},
+        {"", "s.csv: the schedule is empty"},
+        {",,\n\n", "s.csv: the schedule is empty"},
+    };
+    for (const auto& [schedule, message] : cases) {
+        const TBatchRun run = Batch(schedule);
+        EXPECT_EQ(run.status, 2) << schedule;
+        EXPECT_EQ(run.out, "") << schedule;
+        EXPECT_EQ(run.err.rfind(message, 0), 0U) << run.err;
+    }
+}
+
+TEST(Batch, RowsOfEmptyCellsAndUnnamedEmptyColumnsArePassedOver) {
+    const TBatchRun run = Batch("id,,Wk,\r\nA,,,\r\n,,,\r\n\r\nB,,1.5\r\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, Summary({std::string("A,simple,") + kInitialRow, std::string("B,simple,") + kInitialRow}));
+}
+
+TEST(Batch, DecimalCommaWithSemicolons) {
+    TBatchOptions options;
+    options.separator = ",";
+    const TBatchRun run = Batch("id;Wk;f\nA;1,5;70\nB;1.5;\n", options);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, Summary({"A,simple,\"78,16\",70,强度不满足!,\"13,59\",18,挠度满足!,多跨铰接连续：静定梁、一次超静定梁,",
+                                "B,simple,,,,,,,,column 2 (Wk): '1.5' is not a valid floating point value."}));
+    EXPECT_EQ(run.err, "s.csv: row 3 (id B), column 2 (Wk): '1.5' is not a valid floating point value.\n");
+}
+
+TEST(Batch, AnOverflowIsPutDownToItsColumnOnlyWhenReadingTheFieldCausedIt) {
+    // GammaP is the last field read: its own overflow, then one of the
+    // calculation right after it.
+    const TBatchRun run = Batch("id,GammaP,Wk\nA,1E400,\nB,,1E308\n");  // B: 1.4 x 1.35E308 overflows
+    EXPECT_EQ(run.err,
+              "s.csv: row 2 (id A), column 2 (GammaP): Floating point overflow.\n"
+              "s.csv: row 3 (id B): Floating point overflow.\n");
+}
+
+TEST(ReportIds, OnlyPlainFileNames) {
+    for (const char* accepted : {"M-01", "M-04, corner", "立柱-A", ".hidden", "a..b"}) EXPECT_EQ(IdProblem(accepted), "") << accepted;
+    const std::string refused[] = {"", ".", "..", "a/b", "../x", "a\\b", std::string("a\0b", 3), "a\tb", "a\nb",
+                                   "\x7F", std::string(201, 'x')};
+    for (const std::string& id : refused) EXPECT_NE(IdProblem(id), "") << id;
+}
+
+TEST_F(ReportFiles, TextReportsAreWhatReportPrints) {
+    TBatchOptions options;
+    options.reportsDirectory = root_ / "reports";  // created on demand
+    const TBatchRun run = Batch("id,f\nM-01,\nM-05,70\n", options);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(ReadFile(root_ / "reports" / "M-01.txt"), ReadFile(fs::path(ZANTREL_CLI_FIXTURES) / "report-simple.txt"));
+    const std::string failed = ReadFile(root_ / "reports" / "M-05.txt");
+    EXPECT_TRUE(failed.ends_with("\n\n结论：\n挠度满足!\n强度不满足!\n多跨铰接连续：静定梁、一次超静定梁\n")) << failed;
+}
+
+TEST_F(ReportFiles, MarkdownFencesTheReport) {
+    TBatchOptions options;
+    options.reportsDirectory = root_;
+    options.format = TReportFormat::Markdown;
+    ASSERT_EQ(Batch("id,material,f\nM_1,``` x,40\n", options).status, 1);
+    const std::string page = ReadFile(root_ / "M_1.md");
+    // A material text with a run of three backticks gets a longer fence.
+    EXPECT_TRUE(page.starts_with("# M\\_1\n\n````text\nZantrel\n[基本信息]\n")) << page;
+    EXPECT_NE(page.find("\n5、立柱材质：``` x\n"), std::string::npos);
+    EXPECT_TRUE(page.ends_with("结果：13.59mm≤3300/180=18mm  挠度满足!\n````\n\n## 结论：\n\n- 挠度满足!\n"
+                               "- 强度不满足!\n- 各力学模型可能均不满足!\n"))
+        << page;
+}
+
+TEST_F(ReportFiles, UnsafeAndRepeatedIdsAreRefusedAndNothingIsWrittenOutside) {
+    const fs::path outside = root_ / "outside.txt";
+    std::ofstream(outside) << "keep";
+    const fs::path reports = root_ / "reports";
+    fs::create_directories(reports);
+    fs::create_symlink(outside, reports / "L.txt");
+
+    TBatchOptions options;
+    options.reportsDirectory = reports;
+    const TBatchRun run = Batch("id\nA\n../outside\n..\nL\nA\n", options);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(ReadFile(outside), "keep");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(reports)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"A.txt", "L.txt"}));
+    EXPECT_TRUE(fs::is_symlink(reports / "L.txt"));
+
+    std::istringstream lines(run.err);
+    std::vector<std::string> messages;
+    for (std::string line; std::getline(lines, line);) messages.push_back(line);
+    ASSERT_EQ(messages.size(), 4U) << run.err;
+    EXPECT_NE(messages[0].find("row 3 (id ../outside), column 1 (id): the id \"../outside\" holds a path separator"),
+              std::string::npos);
+    EXPECT_NE(messages[1].find("row 4 (id ..), column 1 (id): the id \"..\" is not a file name"), std::string::npos);
+    EXPECT_NE(messages[2].find("row 5 (id L): cannot write"), std::string::npos);
+    EXPECT_NE(messages[3].find("row 6 (id A), column 1 (id): the id \"A\" was used on row 2 already"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zantrel::cli

@@ -1,0 +1,132 @@
+#include "report_command.h"
+
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+namespace zantrel::cli {
+namespace {
+
+struct TRun {
+    int status;
+    std::vector<std::string> out;
+    std::string err;
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+TSingleCommand Command(std::vector<std::string> assignments, TMechanicalModel model = TMechanicalModel::mmSimpleBeam,
+                       std::optional<std::string> material = std::nullopt, std::string separator = ".") {
+    TSingleCommand command;
+    command.settings.model = model;
+    command.settings.material = std::move(material);
+    command.settings.fields = ParseFieldAssignments(assignments);
+    command.separator = std::move(separator);
+    return command;
+}
+
+TRun Report(const TSingleCommand& command) {
+    std::ostringstream out, err;
+    const int status = RunReport(command, out, err);
+    return {status, Lines(out.str()), err.str()};
+}
+
+TRun Preselect(const TSingleCommand& command) {
+    std::ostringstream out, err;
+    const int status = RunPreselect(command, out, err);
+    return {status, Lines(out.str()), err.str()};
+}
+
+constexpr auto kSimple = TMechanicalModel::mmSimpleBeam;
+constexpr auto kDouble = TMechanicalModel::mmDoubleSpan;
+
+struct TStatusCase {
+    const char* name;
+    std::vector<std::string> fields;
+    TMechanicalModel model;
+    int status;
+    std::size_t outLines;    // report, empty line, conclusion (and suggestion)
+    const char* lastLine;    // of standard output
+    const char* err;
+};
+
+class ReportStatus : public testing::TestWithParam<TStatusCase> {};
+
+TEST_P(ReportStatus, FollowsTheVerdictsAndErrors) {
+    const TStatusCase& c = GetParam();
+    const TRun run = Report(Command(c.fields, c.model));
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out.size(), c.outLines);
+    if (!run.out.empty()) {
+        EXPECT_EQ(run.out.back(), c.lastLine);
+    }
+    EXPECT_EQ(run.err, c.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReportStatus,
+    testing::Values(
+        TStatusCase{"BothSatisfied", {}, kSimple, 0, 73, "强度满足!", ""},
+        TStatusCase{"StrengthNot", {"f=70"}, kSimple, 1, 74, "多跨铰接连续：静定梁、一次超静定梁", ""},
+        TStatusCase{"OnlyTheOnceIndeterminateBox", {"f=50"}, kSimple, 1, 74, "多跨铰接连续：一次超静定梁", ""},
+        TStatusCase{"NoArrangementHelps", {"f=40"}, kSimple, 1, 74, "各力学模型可能均不满足!", ""},
+        TStatusCase{"DeflectionNot", {"Ix=316.9"}, kSimple, 1, 73, "强度满足!", ""},
+        TStatusCase{"DoubleSpanBothNot", {"Wk=4", "Ix=200"}, kDouble, 1, 80, "强度不满足!", ""},
+        // The report stops before its deflection result line; the stale
+        // initial conclusion is not printed.
+        TStatusCase{"ZeroLimitSimple", {"DeflLimitN=0"}, kSimple, 2, 68, "        =13.59mm",
+                    "Floating point division by zero.\n"},
+        TStatusCase{"ZeroLimitDouble", {"DeflLimitN=0"}, kDouble, 2, 75, "    =4.32mm",
+                    "Floating point division by zero.\n"},
+        TStatusCase{"RefusedText", {"Wk=1,5"}, kSimple, 2, 0, "", "'1,5' is not a valid floating point value.\n"},
+        TStatusCase{"EmptyText", {"La="}, kSimple, 2, 0, "", "'' is not a valid floating point value.\n"},
+        TStatusCase{"StoreOverflow", {"Ix=1E400"}, kSimple, 2, 0, "", "Floating point overflow.\n"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(Report, APresetMaterialFillsItsFieldsUnlessGiven) {
+    const TRun preset = Report(Command({}, kSimple, "Q345(壁厚≤16)"));
+    EXPECT_EQ(preset.out[6], "5、立柱材质：Q345(壁厚≤16)");
+    EXPECT_EQ(preset.out[62], "结果：78.16N/mm^2≤f=310N/mm^2  强度满足!");
+    EXPECT_EQ(preset.out[68], "结果：4.62mm≤3300/250=13mm  挠度满足!");
+
+    const TRun given = Report(Command({"f=300"}, kSimple, "Q345(壁厚≤16)"));
+    EXPECT_EQ(given.out[62], "结果：78.16N/mm^2≤f=300N/mm^2  强度满足!");
+
+    // "自定义" and a name that is no item write nothing: the initial texts stay.
+    for (const char* custom : {"自定义", "6082-T6"}) {
+        const TRun run = Report(Command({}, kSimple, custom));
+        EXPECT_EQ(run.out[6], std::string("5、立柱材质：") + custom);
+        EXPECT_EQ(run.out[62], "结果：78.16N/mm^2≤f=85.5N/mm^2  强度满足!");
+    }
+}
+
+TEST(Report, TheSeparatorReadsAndWritesNumbers) {
+    const TRun comma = Report(Command({"Wk=1,5"}, kSimple, std::nullopt, ","));
+    EXPECT_EQ(comma.status, 0);
+    EXPECT_EQ(comma.out[9], "1、风荷载标准值Wk：1,5KN/m^2");
+    EXPECT_EQ(comma.out[61], "      =78,16N/mm^2");
+
+    const TRun point = Report(Command({"Wk=1.5"}, kSimple, std::nullopt, ","));
+    EXPECT_EQ(point.status, 2);
+    EXPECT_EQ(point.err, "'1.5' is not a valid floating point value.\n");
+}
+
+TEST(Preselect, PrintsSixLinesOrTheError) {
+    const TRun ok = Preselect(Command({"Ix=", "Wx=none"}));  // the section fields are not read
+    EXPECT_EQ(ok.status, 0);
+    ASSERT_EQ(ok.out.size(), 6U);
+    EXPECT_EQ(ok.out[3], "    Ix>311");
+
+    const TRun failed = Preselect(Command({"f=0"}));
+    EXPECT_EQ(failed.status, 2);
+    EXPECT_TRUE(failed.out.empty());
+    EXPECT_EQ(failed.err, "Floating point division by zero.\n");
+}
+
+}  // namespace
+}  // namespace zantrel::cli
