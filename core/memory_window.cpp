@@ -6,11 +6,16 @@ namespace zantrel {
 
 TMemoryWindow::TMemoryWindow(std::string separator)
     : separator_(std::move(separator)),
-      materialText_(kMaterialItems[kInitialMaterialIndex]),
       memo1_({std::string(kMemo1InitialText)}),
       memo3_({std::string(kMemo3InitialText)}) {
-    for (const auto& info : kInputFields) texts_[info.field] = WithSeparator(info.initialText, separator_);
+    ResetInputs();
     for (auto line : kMemo2InitialLines) memo2_.Append(line);
+}
+
+void TMemoryWindow::ResetInputs() {
+    for (const auto& info : kInputFields) texts_[info.field] = WithSeparator(info.initialText, separator_);
+    materialText_ = kMaterialItems[kInitialMaterialIndex];
+    materialIndex_ = kInitialMaterialIndex;
 }
 
 std::string TMemoryWindow::FieldText(TInputField field) const { return texts_.at(field); }

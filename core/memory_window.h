@@ -28,6 +28,9 @@ public:
     void SetCheckBox3(bool checked) override { checkBox3_ = checked; }
 
     void SetFieldText(TInputField field, std::string text) { texts_[field] = std::move(text); }
+    // Every field back to its initial text and the material back to its
+    // initial item; the model, the memos and the check boxes stay.
+    void ResetInputs();
     bool CheckBox2() const { return checkBox2_; }
     bool CheckBox3() const { return checkBox3_; }
     bool CheckBoxesEnabled() const { return model_ == TMechanicalModel::mmSimpleBeam; }

@@ -142,6 +142,7 @@ int RunSession(std::istream& in, std::ostream& out, std::ostream& err) {
     out << "{\"results\":[";
     bool first = true;
     for (const TSessionCommand& command : document.commands) {
+        window.ResetInputs();
         ApplySettings(window, command.settings);
         std::optional<std::string> error;
         try {

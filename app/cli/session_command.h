@@ -31,8 +31,10 @@ struct TSessionDocument {
 TSessionDocument ParseSessionDocument(std::string_view text);
 
 // Runs the commands on one TDesignSession and one TMemoryWindow, exactly as a
-// user pressing the buttons in one window would: what a command leaves out
-// keeps what the window holds. Writes {"results": [...]}, one result per line:
+// user pressing the buttons in one window would: the record, the memos, the
+// check boxes and the model carry over from command to command, while the
+// fields and the material a command leaves out take the window's initial
+// texts, as in `report`. Writes {"results": [...]}, one result per line:
 // "error" (the error box text or null), "memo1", "memo2", "memo3" (arrays of
 // lines), "checkbox2", "checkbox3" and "record" (the 31 fields of the design
 // record as C99 hexadecimal floating-point texts). Returns 0, or 2 when the

@@ -30,7 +30,8 @@ public:
 };
 
 // What a user sets in the window before pressing a button; anything left out
-// stays as the window holds it.
+// stays as the window holds it (a session puts the fields and the material
+// back to their initial texts first).
 struct TWindowSettings {
     std::optional<TMechanicalModel> model;
     std::optional<std::string> material;

@@ -111,17 +111,19 @@ TEST(Session, ARefusedFieldInTheMiddleKeepsTheFieldsReadBeforeIt) {
     EXPECT_EQ(after["record"]["Sigma"], before["record"]["Sigma"]);
 }
 
-TEST(Session, TheWindowKeepsWhatACommandLeavesOut) {
-    // The field typed for the first command is still in the window for the
-    // second; the model stays double until a command names another.
+TEST(Session, LeftOutFieldsAndMaterialTakeTheInitialTextsWhileTheModelStays) {
     const TSessionRun run = RunDocument(R"json({"commands": [
-        {"command": "calculate", "model": "double", "fields": {"Wk": "4", "Ix": "200"}},
+        {"command": "calculate", "model": "double", "material": "自定义", "fields": {"Wk": "4", "Ix": "200"}},
         {"command": "calculate"},
         {"command": "calculate", "material": "Q235(壁厚≤16)"}]})json");
     ASSERT_EQ(run.status, 0);
-    EXPECT_EQ(run.results[1]["memo1"], run.results[0]["memo1"]);
+    EXPECT_EQ(run.results[0]["memo1"][64], "结果：144.43N/mm^2＞f=85.5N/mm^2  强度不满足!");
+    EXPECT_EQ(run.results[0]["memo1"][8], "7、立柱材质：自定义");
     EXPECT_EQ(run.results[1]["memo1"][2], "1、力学模型：双跨梁");
-    EXPECT_EQ(run.results[2]["memo1"][64], "结果：144.43N/mm^2≤f=215N/mm^2  强度满足!");
+    EXPECT_EQ(run.results[1]["memo1"][8], "7、立柱材质：6063-T5(常用)");
+    EXPECT_EQ(run.results[1]["memo1"][64], "结果：59.12N/mm^2≤f=85.5N/mm^2  强度满足!");
+    EXPECT_EQ(run.results[2]["memo1"][64], "结果：59.12N/mm^2≤f=215N/mm^2  强度满足!");
+    EXPECT_EQ(run.results[2]["memo1"][75], "结果：1.47mm≤3300/250=13mm  挠度满足!");  // E = 2.06E5
 }
 
 TEST(Session, TheModelSwitchClearsTheBoxesAsTheRadioGroupDoes) {
@@ -161,7 +163,7 @@ TEST(Session, PreselectionStoresTheRequiredValuesAndUsesTheDocumentSeparator) {
     EXPECT_EQ(run.results[0]["record"]["Ix"], HexFloat(232));
     EXPECT_EQ(run.results[0]["record"]["Wx"], HexFloat(34));
     EXPECT_EQ(run.results[1]["record"]["Ix"], HexFloat(420));  // read afresh from the field
-    EXPECT_EQ(run.results[1]["memo1"][9], "1、风荷载标准值Wk：1,01KN/m^2");
+    EXPECT_EQ(run.results[1]["memo1"][9], "1、风荷载标准值Wk：1,5KN/m^2");  // the initial text again
 }
 
 }  // namespace
