@@ -1,0 +1,27 @@
+#include "form_command_view.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include "auto_complete_combo_box.h"
+#include "main_window.h"
+#include "user_locale.h"
+
+namespace zantrel::ui {
+
+TFormCommandView::TFormCommandView(TForm1& form)
+    : form_(form), memo1_(*form.Memo1), memo2_(*form.Memo2), memo3_(*form.Memo3) {}
+
+std::string TFormCommandView::FieldText(TInputField field) const {
+    return form_.InputEdit(field)->text().toStdString();
+}
+
+std::string TFormCommandView::DecimalSeparator() const { return UserDecimalSeparator(); }
+
+std::string TFormCommandView::MaterialText() const { return form_.ComboBox1->currentText().toStdString(); }
+
+void TFormCommandView::SetCheckBox2(bool checked) { form_.CheckBox2->setChecked(checked); }
+
+void TFormCommandView::SetCheckBox3(bool checked) { form_.CheckBox3->setChecked(checked); }
+
+}  // namespace zantrel::ui

@@ -1,0 +1,33 @@
+#pragma once
+// What the commands see of Form1: the texts of its edits and of the material
+// box, the user's decimal separator, the three memos and the check boxes.
+// (Form1 cannot be the view itself: its memo controls bear the names the
+// view's memo accessors have.)
+
+#include "command_view.h"
+#include "memo_adapter.h"
+
+namespace zantrel::ui {
+
+class TForm1;
+
+class TFormCommandView : public TCommandView {
+public:
+    explicit TFormCommandView(TForm1& form);
+
+    std::string FieldText(TInputField field) const override;
+    // Looked up afresh at each conversion.
+    std::string DecimalSeparator() const override;
+    std::string MaterialText() const override;
+    TMemo& Memo1() override { return memo1_; }
+    TMemo& Memo2() override { return memo2_; }
+    TMemo& Memo3() override { return memo3_; }
+    void SetCheckBox2(bool checked) override;
+    void SetCheckBox3(bool checked) override;
+
+private:
+    TForm1& form_;
+    TMemoAdapter memo1_, memo2_, memo3_;
+};
+
+}  // namespace zantrel::ui

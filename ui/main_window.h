@@ -1,0 +1,102 @@
+#pragma once
+// The main window Form1: the input fields, the model and material switches,
+// the four command buttons and the three output memos. Its handlers connect
+// the controls to the design session; every other behaviour is the toolkit's.
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+#include "design_data.h"
+#include "design_session.h"
+#include "input_fields.h"
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace zantrel::ui {
+
+class TAutoCompleteComboBox;
+class TFormCommandView;
+class TRadioGroup;
+
+// How Memo3 sits in Panel1: along its top at its own height, or filling it.
+enum class TAlign { alTop, alClient };
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kClientWidth = 651;
+    static constexpr int kClientHeight = 495;
+    static constexpr int kMemo3TopHeight = 103;
+
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The handlers.
+    void FormActivate();
+    void BitBtn1Click();  // Calculate
+    void BitBtn4Click();  // section pre-selection
+    void BitBtn2Click();  // About
+    void BitBtn3Click();  // Exit
+    void RadioGroup1Click();
+    void ComboBox1Change();
+
+    // The edit that holds an input field.
+    QLineEdit* InputEdit(TInputField field) const { return inputEdits_[static_cast<std::size_t>(field)]; }
+    TMechanicalModel Model() const;
+    TAlign Memo3Align() const { return memo3Align_; }
+    TDesignSession& Session() { return session_; }
+
+    // The controls, by their designer names.
+    QFrame *Panel1, *Panel2, *Panel3;
+    QGroupBox *GroupBox1, *GroupBox2, *GroupBox3, *GroupBox4, *GroupBox5, *GroupBox6;
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10, *Label11,
+        *Label12, *Label13, *Label14, *Label15, *Label16, *Label17, *Label18, *Label19, *Label20, *Label21, *Label22;
+    QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9, *Edit10, *Edit11, *Edit12,
+        *Edit13, *Edit14, *Edit15, *Edit16, *Edit17, *Edit18, *Edit19;
+    QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4;
+    QPlainTextEdit *Memo1, *Memo2, *Memo3;
+    QCheckBox *CheckBox2, *CheckBox3;
+    TAutoCompleteComboBox* ComboBox1;
+    TRadioGroup* RadioGroup1;
+
+protected:
+    // Enter presses BitBtn1 and Esc presses BitBtn3 when the focused control
+    // leaves the key to the window.
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void CreateUpperBand();
+    void CreateLowerBand();
+    void SetInitialTexts();
+    void SetTabOrder();
+    void ConnectHandlers();
+    template <class Sender, class Signal>
+    void ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handler)());
+
+    void SetMemo3Align(TAlign align);
+    void SetMemo3Height(int height);
+    void ArrangeMemo3();
+    void ShowDefaultButton(QWidget* focus);
+
+    TDesignSession session_;
+    std::unique_ptr<TFormCommandView> view_;
+    std::array<QLineEdit*, kInputFields.size()> inputEdits_{};
+    QMetaObject::Connection focusConnection_;
+    TAlign memo3Align_ = TAlign::alTop;
+    int memo3Height_ = kMemo3TopHeight;
+    bool shown_ = false;
+    bool activated_ = false;
+};
+
+}  // namespace zantrel::ui
