@@ -1,6 +1,7 @@
 #include "memo_adapter.h"
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextCursor>
 
 namespace zantrel::ui {
@@ -12,6 +13,11 @@ void TMemoAdapter::Append(std::string_view line) {
     QTextCursor caret = edit_.textCursor();
     caret.movePosition(QTextCursor::End);
     edit_.setTextCursor(caret);  // also scrolls the caret into view
+    // A long line before may have scrolled the memo sideways; where the new
+    // line fits, show it from its beginning, with the caret still in view.
+    QScrollBar* sideways = edit_.horizontalScrollBar();
+    if (sideways->value() > 0 && edit_.cursorRect().right() + sideways->value() < edit_.viewport()->width())
+        sideways->setValue(0);
 }
 
 }  // namespace zantrel::ui

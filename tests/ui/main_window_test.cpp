@@ -236,6 +236,16 @@ private slots:
         QVERIFY(Form().Memo1->textCursor().atEnd());
     }
 
+    void aReportEndsScrolledToTheStartOfItsLastLine() {
+        // The double-span deflection formula is wider than the memo and
+        // scrolls it sideways; the result line after it fits and shows whole.
+        QTest::mouseClick(Form().RadioGroup1->Item(1), Qt::LeftButton);
+        PressEnterInEdit11();
+        QCOMPARE(Lines(Form().Memo1).size(), 76);
+        QCOMPARE(Form().Memo1->horizontalScrollBar()->value(), 0);
+        QVERIFY(Form().Memo1->textCursor().atEnd());
+    }
+
     void preselectionWritesMemo2Only() {
         QTest::mouseClick(Form().BitBtn4, Qt::LeftButton);
         QCOMPARE(Lines(Form().Memo2).size(), 6);
