@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "design_fixture.h"
@@ -108,6 +110,8 @@ struct FailureCase {
     std::vector<std::pair<TInputField, const char*>> texts;
     const char* message;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class CalculationFailures : public ::testing::TestWithParam<FailureCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "extended.h"
 #include "number_text.h"
 #include "power_of_ten.h"
@@ -12,6 +14,8 @@ struct TextCase {
     long double value;
     const char* text;
 };
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.text; }
 
 class NumberTextTable : public ::testing::TestWithParam<TextCase> {};
 

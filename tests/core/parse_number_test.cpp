@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "parse_number.h"
@@ -25,6 +27,8 @@ struct Accepted {
     const char* text;
     double value;
 };
+
+void PrintTo(const Accepted& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class ParseAccepts : public ::testing::TestWithParam<Accepted> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -36,6 +38,8 @@ struct SeriesCase {
     const char* ix;
     const char* series;
 };
+
+void PrintTo(const SeriesCase& c, std::ostream* os) { *os << "Wk " << c.wk; }
 
 class SeriesBoundaries : public Preselection, public ::testing::WithParamInterface<SeriesCase> {};
 

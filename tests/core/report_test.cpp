@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -62,6 +64,8 @@ struct SuggestionCase {
     bool checkBox2, checkBox3;
     Lines conclusion;
 };
+
+void PrintTo(const SuggestionCase& c, std::ostream* os) { *os << "f " << c.f; }
 
 class Suggestion : public Window, public ::testing::WithParamInterface<SuggestionCase> {};
 

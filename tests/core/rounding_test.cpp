@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "rounding.h"
 
 using namespace zantrel;
@@ -32,6 +34,8 @@ struct CentsCase {
     double in;
     double out;
 };
+
+void PrintTo(const CentsCase& c, std::ostream* os) { *os << c.in; }
 
 class RoundCentsTable : public ::testing::TestWithParam<CentsCase> {};
 
