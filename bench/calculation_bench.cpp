@@ -4,9 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <array>
-#include <string>
-
 #include "design_session.h"
 #include "input_fields.h"
 #include "memory_window.h"
@@ -16,20 +13,8 @@ using namespace zantrel;
 
 namespace {
 
-// The initial texts, held as the window's edits hold them.
-class TInitialFields : public TFieldSource {
-public:
-    TInitialFields() {
-        for (const auto& info : kInputFields) texts_[static_cast<std::size_t>(info.field)] = info.initialText;
-    }
-    std::string FieldText(TInputField field) const override { return texts_[static_cast<std::size_t>(field)]; }
-
-private:
-    std::array<std::string, kInputFields.size()> texts_;
-};
-
 void Calculation(benchmark::State& state, TMechanicalModel model) {
-    const TInitialFields fields;
+    const TMemoryWindow fields;  // the initial texts
     TDesignData data{};
     for (auto _ : state) {
         ReadDesignInputs(fields, data);

@@ -33,7 +33,6 @@ public:
     void ResetInputs();
     bool CheckBox2() const { return checkBox2_; }
     bool CheckBox3() const { return checkBox3_; }
-    bool CheckBoxesEnabled() const { return model_ == TMechanicalModel::mmSimpleBeam; }
 
     TMechanicalModel Model() const { return model_; }
     // Selects a model item; a change of model does what the radio group's

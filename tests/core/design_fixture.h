@@ -1,27 +1,20 @@
 #pragma once
-// A field source holding texts by symbol, starting from the window's initial
-// texts.
+// The window's input fields held in memory, starting from their initial
+// texts, with a chainable setter for the cases of a test.
 
-#include <map>
 #include <string>
 
-#include "input_fields.h"
+#include "memory_window.h"
 
 namespace zantrel::test {
 
-class TTextFields : public TFieldSource {
+class TTextFields : public TMemoryWindow {
 public:
-    TTextFields() {
-        for (const auto& info : kInputFields) texts_[info.field] = std::string(info.initialText);
-    }
+    using TMemoryWindow::TMemoryWindow;
     TTextFields& Set(TInputField field, std::string text) {
-        texts_[field] = std::move(text);
+        SetFieldText(field, std::move(text));
         return *this;
     }
-    std::string FieldText(TInputField field) const override { return texts_.at(field); }
-
-private:
-    std::map<TInputField, std::string> texts_;
 };
 
 }  // namespace zantrel::test

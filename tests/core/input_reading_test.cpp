@@ -49,10 +49,7 @@ TEST(ReadDesignInputs, AnOverflowOnStoreKeepsThePreviousValue) {
 }
 
 TEST(ReadDesignInputs, TheSeparatorComesFromTheSource) {
-    struct CommaFields : TTextFields {
-        std::string DecimalSeparator() const override { return ","; }
-    } fields;
-    for (const auto& info : kInputFields) fields.Set(info.field, WithSeparator(info.initialText, ","));
+    TTextFields fields(",");  // the initial texts written with a comma
     TDesignData d;
     ReadDesignInputs(fields, d);
     EXPECT_EQ(d.B, 1.35);
