@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "report_files.h"
-#include "window_settings.h"
+#include "exit_status.h"
 
 namespace zantrel::cli {
 namespace {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "exit_status.h"
+#include "field_assignments.h"
+
 namespace zantrel::cli {
 namespace {
 

@@ -3,6 +3,9 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
+
+#include "exit_status.h"
+#include "hex_float.h"
 #include <nlohmann/json.hpp>
 
 namespace zantrel::cli {
