@@ -58,6 +58,8 @@ struct TStatusCase {
     const char* err;
 };
 
+void PrintTo(const TStatusCase& c, std::ostream* os) { *os << c.name; }
+
 class ReportStatus : public testing::TestWithParam<TStatusCase> {};
 
 TEST_P(ReportStatus, FollowsTheVerdictsAndErrors) {
