@@ -16,6 +16,15 @@ namespace zantrel::ui {
 // case ("/usr/bin/zantrel" gives "zantrel", "C:/ZANTREL.EXE" gives "Zantrel").
 QString DefaultApplicationTitle(const QString& executablePath);
 
+// The message as the box shows it, so that the box stays on the screen
+// whatever a field held: a message of more than 1,024 characters keeps its
+// first 640 and last 320 with "…" between them, and a run of more than 40
+// characters without a blank gets an invisible break opportunity (U+200B)
+// after every 40th, so that the box wraps it instead of growing wider.
+//   "'1,4' is not a valid floating point value."  -> unchanged
+//   "'" + 300 × "7" + "' is not …"                -> the same, broken every 40
+QString ErrorBoxShownText(const QString& text);
+
 // Shows the error box for a message: the default application title, an error
 // icon, one OK button and the message with its full stop. Returns when the
 // user has closed it.

@@ -21,6 +21,7 @@
 #include "images.h"
 #include "input_edits.h"
 #include "material_presets.h"
+#include "memo_edit.h"
 #include "modal_dialog.h"
 #include "radio_group.h"
 #include "user_locale.h"
@@ -104,8 +105,8 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& captio
     return box;
 }
 
-QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, QRect place, const QString& text, bool scrollAndNoWrap) {
-    auto* memo = Named(new QPlainTextEdit(text, parent), name);
+TMemoEdit* MakeMemo(QWidget* parent, const char* name, QRect place, const QString& text, bool scrollAndNoWrap) {
+    auto* memo = Named(new TMemoEdit(text, parent), name);
     memo->setGeometry(place);
     memo->setFont(SongFont(kMemoFontPixels));
     memo->setTabChangesFocus(true);
