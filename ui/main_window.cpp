@@ -14,6 +14,7 @@
 #include <QTextDocument>
 
 #include "about_box.h"
+#include "accessible_names.h"
 #include "auto_complete_combo_box.h"
 #include "error_box.h"
 #include "fonts.h"
@@ -154,6 +155,7 @@ TForm1::TForm1(QWidget* parent)
     SetInitialTexts();
     SetTabOrder();
     ConnectHandlers();
+    NameControlsForAssistiveTechnology(*this);
     RadioGroup1->Item(RadioGroup1->ItemIndex())->setFocus();
 }
 
