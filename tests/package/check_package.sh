@@ -176,6 +176,9 @@ if [ "$status" -ne 0 ] || [ -s "$scratch/lintian.log" ]; then
 fi
 
 echo "== dpkg installs the package into a scratch root"
+# dpkg insists on finding ldconfig and start-stop-daemon, which live in the
+# sbin folders that a normal user's PATH leaves out.
+export PATH="$PATH:/usr/local/sbin:/usr/sbin:/sbin"
 root="$scratch/root"
 mkdir -p "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/info" "$root/var/log"
 touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
