@@ -43,9 +43,10 @@ void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const
         return;
     }
     if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("QT_QPA_PLATFORM"))
-        std::fputs("zantrel: cannot open the window: there is no graphical session here\n"
-                   "(neither DISPLAY nor WAYLAND_DISPLAY is set).\n",
-                   stderr);
+        std::fputs(
+            "zantrel: cannot open the window: there is no graphical session here\n"
+            "(neither DISPLAY nor WAYLAND_DISPLAY is set).\n",
+            stderr);
     else
         std::fputs("zantrel: cannot open the window on this graphical session.\n", stderr);
     std::fputs(kHowToGetOne, stderr);
