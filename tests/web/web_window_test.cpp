@@ -132,6 +132,17 @@ TEST_F(PageWindow, EditsThatAreNotTypingAndUnknownTextsSelectNoItem) {
     EXPECT_EQ(window.MaterialText(), "x");
 }
 
+TEST_F(PageWindow, AWholeTextPicksItsItemOrStandsAlone) {
+    window.SetMaterialText("Q235(壁厚≤16)");
+    EXPECT_EQ(window.MaterialIndex(), 8);
+    EXPECT_EQ(MaterialTexts(), (Lines{"215,0", "250", "2,06E5"}));
+    window.SetMaterialText("q235");
+    EXPECT_EQ(window.MaterialIndex(), -1) << "no completion for a whole text";
+    EXPECT_EQ(window.MaterialText(), "q235");
+    window.SetMaterialText("自定义");
+    EXPECT_TRUE(MaterialUnlocked());
+}
+
 TEST_F(PageWindow, PickingAndSteppingThroughTheList) {
     window.PickMaterial(9);
     EXPECT_EQ(window.MaterialText(), "Q345(壁厚≤16)");

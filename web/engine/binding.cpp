@@ -69,6 +69,11 @@ const char* zw_edit_material(const char* text, int length, int typing) {
     return Answer();
 }
 
+const char* zw_set_material_text(const char* text, int length) {
+    window->SetMaterialText(Text(text, length));
+    return Answer();
+}
+
 const char* zw_calculate() {
     window->Calculate();
     return Answer();

@@ -119,6 +119,14 @@ void TWebWindow::EditMaterial(std::string text, bool typing) {
     ComboBox1Change();
 }
 
+void TWebWindow::SetMaterialText(std::string text) {
+    if (const auto index = zantrel::MaterialIndex(text)) {
+        PickMaterial(*index);
+    } else {
+        EditMaterial(std::move(text), false);
+    }
+}
+
 void TWebWindow::ComboBox1Change() {
     if (const TMaterialPreset* preset = MaterialPreset(materialIndex_)) {
         SetFieldText(TInputField::f, WithSeparator(preset->f, separator_));

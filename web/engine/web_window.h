@@ -85,6 +85,9 @@ public:
     // typing that no item begins with leave no item selected and the text as
     // it stands. The change handler runs either way.
     void EditMaterial(std::string text, bool typing);
+    // A text put into the box as a whole (a project opened): an item's text
+    // picks that item, any other text stands with no item selected.
+    void SetMaterialText(std::string text);
 
     // The buttons. An error ends the command where it arises and is kept as
     // the error box's text; nothing is rolled back.
