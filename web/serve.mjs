@@ -20,6 +20,14 @@ const kTypes = {
   '.webmanifest': 'application/manifest+json', '.json': 'application/json',
 };
 
+// Compressed once per file version, not once per request.
+const compressed = new Map();
+function gzipOnce(file, modified, body) {
+  const key = `${file} ${modified}`;
+  if (!compressed.has(key)) compressed.set(key, gzipSync(body, {level: 9}));
+  return compressed.get(key);
+}
+
 export function serveSite(siteDir, port = 0) {
   const root = resolve(siteDir);
   const server = createServer(async (request, response) => {
@@ -37,8 +45,11 @@ export function serveSite(siteDir, port = 0) {
     const type = kTypes[extname(file)];
     if (!type) return refuse(404);
     let body;
+    let modified;
     try {
-      if (!(await stat(file)).isFile()) return refuse(404);
+      const info = await stat(file);
+      if (!info.isFile()) return refuse(404);
+      modified = info.mtimeMs;
       body = await readFile(file);
     } catch {
       return refuse(404);
@@ -51,7 +62,7 @@ export function serveSite(siteDir, port = 0) {
       'Cache-Control': 'no-cache',
     };
     if (/\bgzip\b/.test(request.headers['accept-encoding'] || '') && type !== 'image/png') {
-      body = gzipSync(body, {level: 9});
+      body = gzipOnce(file, modified, body);
       headers['Content-Encoding'] = 'gzip';
       headers['Vary'] = 'Accept-Encoding';
     }

@@ -153,7 +153,9 @@
     performance.mark('zantrel-calculate');
     render(api.calculate());
     performance.mark('zantrel-calculated');
-    requestAnimationFrame(() => performance.mark('zantrel-calculate-painted'));
+    // The frame with both memos is painted once the next task after the
+    // animation frame runs.
+    requestAnimationFrame(() => setTimeout(() => performance.mark('zantrel-calculate-painted')));
   }
 
   function BitBtn4Click() {
@@ -408,6 +410,7 @@
   // selected model item.
   async function start() {
     engine = await createZantrelEngine();
+    performance.mark('zantrel-engine-loaded');
     const first = api.open(languageSeparator());
     buildList(first.material.items);
     render(first);
