@@ -273,6 +273,14 @@
     }
   });
 
+  // The focused button is the one Enter presses, and is drawn so; elsewhere
+  // it is Calculate.
+  const buttons = [...form.querySelectorAll('#Panel2 > button')];
+  form.addEventListener('focusin', (event) => {
+    const pressedByEnter = event.target.tagName === 'BUTTON' ? event.target : $('BitBtn1');
+    for (const button of buttons) button.classList.toggle('default', button === pressedByEnter);
+  });
+
   // Entering an edit by the keyboard selects its whole text; a click only
   // places the caret.
   let pointerDown = false;
