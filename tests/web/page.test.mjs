@@ -292,3 +292,25 @@ test('once loaded it works offline', () => withPage({}, async (page, context) =>
   await expectMemosLikeTheTool(page, []);
   await context.setOffline(false);
 }));
+
+test('print and copy all carry the memos as they stand', () => withPage({}, async (page, context) => {
+  await context.grantPermissions(['clipboard-read', 'clipboard-write'], {origin: site.url});
+  await setField(page, 'Edit11', '2');
+  await page.click('#BitBtn1');
+  await setField(page, 'TitleProject', '某大厦');
+  await setField(page, 'TitleEngineer', '张工');
+  await page.click('#CopyAll');
+  const report = await memo(page, 'Memo1');
+  const conclusion = await memo(page, 'Memo3');
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), `${report}\n\n${conclusion}\n`);
+
+  await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+  await page.emulateMedia({media: 'print'});
+  assert.equal(await page.isVisible('#Form1'), false);
+  assert.equal(await page.$eval('#PrintReportLines', (e) => e.textContent), report);
+  assert.equal(await page.$eval('#PrintConclusion', (e) => e.textContent), conclusion);
+  const title = await page.$eval('#PrintTitle', (e) => e.innerText);
+  assert.match(title, /工程名称：某大厦/);
+  assert.match(title, /设计人：张工/);
+  assert.doesNotMatch(title, /立柱位置/, 'empty title fields are left out');
+}));
