@@ -62,9 +62,9 @@ TCalculationOutcome WriteDeflectionResultAndConclusion(TMemo& memo1, TMemo& memo
     outcome.deflectionSatisfied = TExtended(outcome.allowedDeflection) >= Widen(d.Umax);
     outcome.strengthSatisfied = StrengthSatisfied(d);
 
-    const std::string limit = NumberText((Widen(d.L) * 1000).value(), separator) + "/" +
+    const std::string limit = NumberText(Widen(d.L) * 1000, separator) + "/" +
                               NumberText(d.DeflLimitN, separator) + "=" +
-                              NumberText(static_cast<long double>(outcome.allowedDeflection), separator);
+                              NumberText(outcome.allowedDeflection, separator);
     const std::string umax = NumberText(d.Umax, separator);
     if (outcome.deflectionSatisfied)
         memo1.Append("结果：" + umax + "mm≤" + limit + "mm  挠度满足!");
