@@ -67,6 +67,23 @@ function sessionDocument(separator) {
   });
 }
 
+// The record's fields are printed with the C library's %a, and glibc and
+// Emscripten's musl write a subnormal differently ("0x0.0000000000001p-1022"
+// and "0x1p-1074" are the same double). Compare the bits: each value as its
+// odd integer significand and binary exponent.
+function sameBitsForm(line) {
+  return line.replace(/"(-?)0x([0-9a-f])(?:\.([0-9a-f]+))?p([+-]\d+)"/g, (all, sign, lead, fraction = '', exponent) => {
+    let significand = BigInt(`0x${lead}${fraction}`);
+    let power = Number(exponent) - 4 * fraction.length;
+    if (significand === 0n) return `"${sign}0"`;
+    while (significand % 2n === 0n) {
+      significand /= 2n;
+      power += 1;
+    }
+    return `"${sign}${significand}*2^${power}"`;
+  });
+}
+
 function runNative(document) {
   return spawnSync(cli, ['session'], {input: document, encoding: 'utf8'});
 }
@@ -88,7 +105,10 @@ for (const separator of ['.', ',']) {
     const wasmLines = wasm.stdout.split('\n');
     assert.equal(wasmLines.length, nativeLines.length);
     // One result a line: name the case where they part.
-    nativeLines.forEach((line, i) => assert.equal(wasmLines[i], line, `case ${i - 1}: ${kHardCases[i - 1]?.name}`));
+    nativeLines.forEach((line, i) => {
+      if (wasmLines[i] === line) return;
+      assert.equal(sameBitsForm(wasmLines[i]), sameBitsForm(line), `case ${i - 1}: ${kHardCases[i - 1]?.name}`);
+    });
   });
 }
 
@@ -143,9 +163,13 @@ for (const separator of ['.', ',']) {
     const native = JSON.parse(`[${runNative(sessionDocument(separator)).stdout.trim().split('\n').slice(1, -1)
       .map((line) => line.replace(/,$/, '')).join(',')}]`);
     assert.equal(native.length, kHardCases.length);
+    // The session keeps the model from command to command; the fields and the
+    // material start from their initial texts each time, as in a new page.
+    let model = 'simple';
     kHardCases.forEach((c, i) => {
+      model = c.model || model;
       page.open(separator);
-      if (c.model === 'double') page.selectModel(1);
+      if (model === 'double') page.selectModel(1);
       if (c.material) page.setMaterialText(c.material);
       for (const [symbol, text] of Object.entries(c.fields || {})) page.setField(symbol, text.replaceAll('.', separator));
       const state = c.command === 'preselect' ? page.preselect() : page.calculate();
