@@ -193,10 +193,13 @@ test('typing in the material box completes to the first item', () => withPage({}
   assert.equal(await value(page, 'Edit19'), '250');
   assert.equal(await disabled(page, 'Edit5'), true);
   await page.keyboard.type('3');
-  assert.equal(await value(page, 'ComboBox1Edit'), 'q3', 'no item begins with it');
-  assert.equal(await value(page, 'Edit5'), '215.0');
+  assert.equal(await value(page, 'ComboBox1Edit'), 'q345(壁厚≤16)');
+  assert.equal(await value(page, 'Edit5'), '310');
+  await page.keyboard.type('x');
+  assert.equal(await value(page, 'ComboBox1Edit'), 'q3x', 'no item begins with it');
+  assert.equal(await value(page, 'Edit5'), '310');
   await page.keyboard.press('Backspace');
-  assert.equal(await value(page, 'ComboBox1Edit'), 'q', 'Backspace completes nothing');
+  assert.equal(await value(page, 'ComboBox1Edit'), 'q3', 'Backspace completes nothing');
   await page.keyboard.press('Control+A');
   await page.keyboard.type('自');
   assert.equal(await value(page, 'ComboBox1Edit'), '自定义');
