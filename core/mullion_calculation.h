@@ -29,6 +29,8 @@ void ComputeReaction(TDesignData& data);
 // before the next formula reads it. Inputs are never written. A failing
 // operation raises and leaves the field it was forming, and every later one,
 // as they were.
+// Initial inputs, simple beam, after RoundResults: qGk 0.54, qG 0.65, N 2.14,
+// qWk 2.03, qW 2.84, qEk 0.56, qE 0.37, M 4.36, Sigma 78.16, Umax 13.59.
 void ComputeMullion(TDesignData& data, TMechanicalModel model);
 
 // The eleven results rounded to hundredths in place, in the order qGk, qG, N,
@@ -37,6 +39,7 @@ void RoundResults(TDesignData& data);
 
 // The admissible deflection in whole millimetres: (L * 1000) / DeflLimitN in
 // extended, rounded half to even. Always from the total length L.
+// L 3.3, DeflLimitN 180 -> 18 (3300/180 = 18.33); DeflLimitN 0 raises EZeroDivide.
 std::int64_t AllowedDeflection(const TDesignData& data);
 
 }  // namespace zantrel

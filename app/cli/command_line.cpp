@@ -15,8 +15,12 @@
 #include "batch_command.h"
 #include "material_presets.h"
 #include "report_command.h"
+#include "decimal_separator.h"
+#include "exit_status.h"
+#include "field_assignments.h"
+#include "model_names.h"
 #include "session_command.h"
-#include "window_settings.h"
+#include "usage_error.h"
 
 #ifndef ZANTREL_VERSION
 #define ZANTREL_VERSION "unknown"
@@ -44,7 +48,12 @@ struct TSingleCommandOptions {
 
 void AddSingleCommandOptions(CLI::App& command, TSingleCommandOptions& options) {
     command.add_option("--model", options.model, "The mechanical model: simple (单跨简支) or double (双跨梁)")
-        ->check(CLI::IsMember({"simple", "double"}));
+        ->check(CLI::Validator(
+            [](std::string& name) {
+                return ModelFromName(name) ? std::string()
+                                           : "unknown model \"" + name + "\" (use " + std::string(kModelNameList) + ")";
+            },
+            "MODEL"));
     command.add_option("--material", options.material,
                        "The material text as picked or typed in the material box; a preset grade fills f, "
                        "DeflLimitN and E unless they are given");
@@ -58,7 +67,7 @@ TSingleCommand SingleCommand(const TSingleCommandOptions& options) {
     if (const std::string problem = SeparatorProblem(options.separator); !problem.empty()) throw TUsageError(problem);
     TSingleCommand command;
     command.separator = options.separator;
-    command.settings.model = ModelFromName(options.model, false);
+    command.settings.model = ModelFromName(options.model);
     command.settings.material = options.material;
     command.settings.fields = ParseFieldAssignments(options.assignments);
     return command;
@@ -112,7 +121,7 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
                                                       "print their results as JSON");
     session->add_option("document", sessionFile, "The JSON document (- or nothing: standard input)");
     session->footer(R"(Document: {"separator": ".", "commands": [{"command": "calculate" | "preselect",)"
-                    R"( "model": "simple" | "double", "material": TEXT, "fields": {NAME: TEXT, ...}}, ...]})");
+                    R"( "model": "simple" | "double" | "单跨" | "双跨", "material": TEXT, "fields": {NAME: TEXT, ...}}, ...]})");
 
     std::string schedule;
     std::optional<std::string> reportsDirectory;

@@ -43,15 +43,17 @@ export async function openPage(browser, url, options = {}) {
 // `zantrel-cli report` for the same settings: the report lines, then the
 // conclusion lines (the tool separates them with an empty line and adds the
 // check boxes' suggestion, which the window shows as ticks instead).
-export function cliReport(args) {
-  let out;
+export function cliOutput(args) {
   try {
-    out = execFileSync(cli, ['report', ...args], {encoding: 'utf8'});
+    return execFileSync(cli, ['report', ...args], {encoding: 'utf8'});
   } catch (error) {
     if (error.status !== 1) throw error;
-    out = error.stdout;
+    return error.stdout;
   }
-  const [report, conclusion] = out.replace(/\n$/, '').split('\n\n');
+}
+
+export function cliReport(args) {
+  const [report, conclusion] = cliOutput(args).replace(/\n$/, '').split('\n\n');
   return {report, conclusion: conclusion.split('\n').filter((line) => !line.startsWith('多跨铰接连续：')).join('\n')};
 }
 

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import {readFileSync, writeFileSync, mkdtempSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
-import {cliReport, launchBrowser, memo, openPage, startSite} from './browser.mjs';
+import {cliOutput, cliReport, launchBrowser, memo, openPage, startSite} from './browser.mjs';
 
 let site;
 let browser;
@@ -305,13 +305,15 @@ test('print and copy all carry the memos as they stand', () => withPage({}, asyn
   await page.click('#CopyAll');
   const report = await memo(page, 'Memo1');
   const conclusion = await memo(page, 'Memo3');
-  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), `${report}\n\n${conclusion}\n`);
+  // With both boxes ticked: what `zantrel-cli report` prints, suggestion included.
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), cliOutput(['Wk=2']));
 
   await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
   await page.emulateMedia({media: 'print'});
   assert.equal(await page.isVisible('#Form1'), false);
   assert.equal(await page.$eval('#PrintReportLines', (e) => e.textContent), report);
-  assert.equal(await page.$eval('#PrintConclusion', (e) => e.textContent), conclusion);
+  assert.equal(await page.$eval('#PrintConclusion', (e) => e.textContent),
+    `${conclusion}\n多跨铰接连续：静定梁、一次超静定梁`);
   const title = await page.$eval('#PrintTitle', (e) => e.innerText);
   assert.match(title, /工程名称：某大厦/);
   assert.match(title, /设计人：张工/);

@@ -6,6 +6,7 @@
 
 #include "material_presets.h"
 #include "web_window.h"
+#include "window_settings.h"
 #include "window_state_json.h"
 
 using namespace zantrel;
@@ -95,6 +96,32 @@ TEST_F(PageWindow, AnErrorIsTheBoxsTextAndLeavesUntouchedMemosAlone) {
     window.SetFieldText(TInputField::Wx, "54");
     window.Calculate();
     EXPECT_EQ(window.ErrorText(), "") << "a command that succeeds clears the last error";
+}
+
+TEST_F(PageWindow, TheWholeMessageReachesTheErrorBoxANulIncluded) {
+    window.SetFieldText(TInputField::f, std::string("1\0" "5", 3));
+    window.Calculate();
+    EXPECT_EQ(window.ErrorText(), std::string("'1\0" "5' is not a valid floating point value.", 42));
+    window.SetFieldText(TInputField::f, "85,5");
+    window.SetFieldText(TInputField::L, "x");
+    window.Preselect();
+    EXPECT_EQ(window.ErrorText(), "'x' is not a valid floating point value.");
+}
+
+TEST_F(PageWindow, AProjectIsAppliedAsAUsersClicksWouldBe) {
+    window.SetFieldText(TInputField::Wk, "2");
+    window.Calculate();
+    ASSERT_TRUE(window.CheckBox2());
+    TWindowSettings settings;
+    settings.model = TMechanicalModel::mmDoubleSpan;
+    settings.material = "Q235(壁厚≤16)";
+    settings.fields = {{TInputField::f, "200"}, {TInputField::La, "0,6"}};
+    ApplySettings(window, settings);
+    EXPECT_FALSE(window.CheckBox2()) << "the model switch clears the boxes";
+    EXPECT_TRUE(window.Enabled(TSwitchedControl::Edit9));
+    EXPECT_EQ(window.MaterialIndex(), 8);
+    EXPECT_EQ(MaterialTexts(), (Lines{"200", "250", "2,06E5"})) << "the file's texts win over the preset";
+    EXPECT_EQ(window.FieldText(TInputField::La), "0,6");
 }
 
 TEST_F(PageWindow, TypingCompletesToTheFirstItemKeepingTheTypedLetters) {

@@ -5,13 +5,18 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "report_document.h"
 #include "web_window.h"
+#include "window_settings.h"
 #include "window_state_json.h"
 
 namespace {
 
 std::unique_ptr<zantrel::web::TWebWindow> window;
+zantrel::TWindowSettings settings;
 std::string answer;
 
 std::string Text(const char* bytes, int length) {
@@ -24,6 +29,17 @@ const char* Answer() {
     answer = zantrel::web::WindowStateJson(*window);
     window->ForgetChanges();
     return answer.c_str();
+}
+
+std::vector<std::string> Lines(std::string_view text) {
+    std::vector<std::string> lines;
+    if (text.empty()) return lines;
+    for (std::size_t begin = 0;;) {
+        const std::size_t end = text.find('\n', begin);
+        lines.emplace_back(text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
+        if (end == std::string_view::npos) return lines;
+        begin = end + 1;
+    }
 }
 
 }  // namespace
@@ -72,6 +88,41 @@ const char* zw_edit_material(const char* text, int length, int typing) {
 const char* zw_set_material_text(const char* text, int length) {
     window->SetMaterialText(Text(text, length));
     return Answer();
+}
+
+// A project opened: the settings gathered one by one, then applied as a
+// user's clicks would be (model switch, material, then the field texts).
+void zw_settings_begin() { settings = {}; }
+
+void zw_settings_model(int model) {
+    if (model == 0 || model == 1) settings.model = static_cast<zantrel::TMechanicalModel>(model);
+}
+
+void zw_settings_material(const char* text, int length) { settings.material = Text(text, length); }
+
+void zw_settings_field(const char* symbol, int symbolLength, const char* text, int textLength) {
+    if (const auto* info = zantrel::FindInputField(Text(symbol, symbolLength)))
+        settings.fields.emplace_back(info->field, Text(text, textLength));
+}
+
+const char* zw_settings_apply() {
+    zantrel::ApplySettings(*window, settings);
+    settings = {};
+    return Answer();
+}
+
+// The report, the conclusion and the pre-selection as the memos hold them
+// (the user may have edited them), with the ticked boxes' suggestion, as
+// plain text: what "copy all" puts on the clipboard.
+const char* zw_document_text(const char* report, int reportLength, const char* conclusion, int conclusionLength,
+                             const char* preselection, int preselectionLength) {
+    zantrel::TReportDocument document;
+    document.report = Lines(Text(report, reportLength));
+    document.conclusion = Lines(Text(conclusion, conclusionLength));
+    document.suggestion = zantrel::MultiSpanBoxesText(window->MultiSpanBoxes());
+    document.preselection = Lines(Text(preselection, preselectionLength));
+    answer = zantrel::RenderPlainText(document);
+    return answer.c_str();
 }
 
 const char* zw_calculate() {

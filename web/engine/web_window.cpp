@@ -4,7 +4,7 @@
 
 #include "errors.h"
 #include "material_presets.h"
-#include "window_texts.h"
+#include "window_rules.h"
 
 namespace zantrel::web {
 
@@ -58,7 +58,7 @@ TWebWindow::TWebWindow(std::string separator)
       materialText_(kMaterialItems[kInitialMaterialIndex]),
       materialIndex_(kInitialMaterialIndex) {
     for (const auto& info : kInputFields)
-        texts_[static_cast<std::size_t>(info.field)] = WithSeparator(info.initialText, separator_);
+        texts_[static_cast<std::size_t>(info.field)] = InitialFieldText(info.field, separator_);
     // The designed states: the simple beam, and the initial preset locking
     // the material properties.
     enabled_.fill(true);
@@ -67,12 +67,12 @@ TWebWindow::TWebWindow(std::string separator)
                false);
     SetEnabled({TSwitchedControl::Label9, TSwitchedControl::Edit9}, false);
     memo1_.Clear();
-    memo1_.Append(kMemo1InitialText);
+    memo1_.Append(kReportInitialText);
     memo2_.Clear();
-    for (auto line : kMemo2InitialLines) memo2_.Append(line);
+    for (auto line : kPreselectionInitialLines) memo2_.Append(line);
     memo3_.Clear();
-    memo3_.Append(kMemo3InitialText);
-    session_.FormActivate();
+    memo3_.Append(kConclusionInitialText);
+    session_.RestoreReferenceSeries();
 }
 
 std::string TWebWindow::FieldText(TInputField field) const { return texts_[static_cast<std::size_t>(field)]; }
@@ -82,8 +82,8 @@ void TWebWindow::SetFieldText(TInputField field, std::string text) {
 }
 
 void TWebWindow::TickCheckBox(int which, bool checked) {
-    if (which == 2 && Enabled(TSwitchedControl::CheckBox2)) checkBox2_ = checked;
-    if (which == 3 && Enabled(TSwitchedControl::CheckBox3)) checkBox3_ = checked;
+    if (which == 2 && Enabled(TSwitchedControl::CheckBox2)) boxes_.determinate = checked;
+    if (which == 3 && Enabled(TSwitchedControl::CheckBox3)) boxes_.onceIndeterminate = checked;
 }
 
 void TWebWindow::SelectModel(TMechanicalModel model) {
@@ -128,58 +128,45 @@ void TWebWindow::SetMaterialText(std::string text) {
 }
 
 void TWebWindow::ComboBox1Change() {
-    if (const TMaterialPreset* preset = MaterialPreset(materialIndex_)) {
-        SetFieldText(TInputField::f, WithSeparator(preset->f, separator_));
-        SetFieldText(TInputField::DeflLimitN, WithSeparator(preset->deflLimitN, separator_));
-        SetFieldText(TInputField::E, WithSeparator(preset->E, separator_));
-    }
+    if (const auto presets = MaterialPresetTexts(materialIndex_))
+        for (const auto& [field, text] : *presets) SetFieldText(field, WithSeparator(text, separator_));
     SetEnabled({TSwitchedControl::Label4, TSwitchedControl::Label5, TSwitchedControl::Edit4, TSwitchedControl::Edit5,
                 TSwitchedControl::Label6, TSwitchedControl::Label20, TSwitchedControl::Edit19},
-               materialIndex_ == kCustomMaterialIndex);
+               MaterialPropertiesEditable(materialIndex_));
 }
 
 void TWebWindow::RadioGroup1Click() {
-    switch (model_) {
-    case TMechanicalModel::mmSimpleBeam:
-        SetEnabled({TSwitchedControl::Label9, TSwitchedControl::Edit9}, false);
-        SetEnabled({TSwitchedControl::CheckBox2, TSwitchedControl::CheckBox3, TSwitchedControl::Label21,
-                    TSwitchedControl::Label22},
-                   true);
-        memo3Align_ = TMemo3Align::alTop;
-        break;
-    case TMechanicalModel::mmDoubleSpan:
-        SetEnabled({TSwitchedControl::Label9, TSwitchedControl::Edit9}, true);
-        SetEnabled({TSwitchedControl::CheckBox2, TSwitchedControl::CheckBox3}, false);
-        checkBox2_ = false;
-        checkBox3_ = false;
-        SetEnabled({TSwitchedControl::Label21, TSwitchedControl::Label22}, false);
-        memo3Align_ = TMemo3Align::alClient;
-        break;
-    }
+    const TModelSwitch rules = ModelSwitch(model_);
+    SetEnabled({TSwitchedControl::Label9, TSwitchedControl::Edit9}, rules.shortSpanEnabled);
+    SetEnabled({TSwitchedControl::CheckBox2, TSwitchedControl::CheckBox3}, rules.multiSpanBoxesEnabled);
+    if (rules.clearMultiSpanBoxes) boxes_ = {};
+    SetEnabled({TSwitchedControl::Label21, TSwitchedControl::Label22}, rules.multiSpanBoxesEnabled);
+    memo3Align_ = rules.conclusionFillsPanel ? TMemo3Align::alClient : TMemo3Align::alTop;
 }
 
 void TWebWindow::SetEnabled(std::initializer_list<TSwitchedControl> controls, bool enabled) {
     for (auto control : controls) enabled_[static_cast<std::size_t>(control)] = enabled;
 }
 
-template <class Command>
-void TWebWindow::RunCommand(Command&& command) {
-    error_.clear();
-    try {
-        command();
-    } catch (const std::exception& error) {
-        error_ = ErrorBoxText(error.what());
-    } catch (...) {
-        error_ = ErrorBoxText("Unknown error");
-    }
-}
-
+// The check boxes follow the suggestion once the conclusion stands; an error
+// is kept as the error box's text.
 void TWebWindow::Calculate() {
-    RunCommand([this] { session_.Calculate(*this, model_); });
+    error_.clear();
+    const TCalculationResult result = session_.Calculate(*this, model_);
+    if (result.error) {
+        error_ = ErrorBoxText(result.error->message);
+        return;
+    }
+    if (const auto boxes = SuggestionBoxes(result.outcome.suggestion)) boxes_ = *boxes;
 }
 
 void TWebWindow::Preselect() {
-    RunCommand([this] { session_.Preselect(*this, model_); });
+    error_.clear();
+    try {
+        session_.Preselect(*this, model_);
+    } catch (const ECalculationError& error) {
+        error_ = ErrorBoxText(error.Message());
+    }
 }
 
 const TWebMemo& TWebWindow::WebMemo(int which) const {

@@ -15,6 +15,8 @@
 #include "design_session.h"
 #include "input_fields.h"
 #include "memo.h"
+#include "window_settings.h"
+#include "window_texts.h"
 
 namespace zantrel::web {
 
@@ -49,7 +51,7 @@ inline constexpr std::array<std::string_view, 13> kSwitchedControlNames = {
 enum class TMemo3Align { alTop, alClient };
 inline constexpr int kMemo3TopHeight = 103;
 
-class TWebWindow : public TCommandView {
+class TWebWindow : public TCommandView, public TSettableWindow {
 public:
     // The window as it starts: initial texts written with the separator of the
     // user's language, the simple beam, the initial material, the memos'
@@ -60,19 +62,17 @@ public:
     std::string FieldText(TInputField field) const override;
     std::string DecimalSeparator() const override { return separator_; }
     std::string MaterialText() const override { return materialText_; }
-    TMemo& Memo1() override { return memo1_; }
-    TMemo& Memo2() override { return memo2_; }
-    TMemo& Memo3() override { return memo3_; }
-    void SetCheckBox2(bool checked) override { checkBox2_ = checked; }
-    void SetCheckBox3(bool checked) override { checkBox3_ = checked; }
+    TMemo& Report() override { return memo1_; }
+    TMemo& Preselection() override { return memo2_; }
+    TMemo& Conclusion() override { return memo3_; }
 
     // What the user does.
-    void SetFieldText(TInputField field, std::string text);
+    void SetFieldText(TInputField field, std::string text) override;
     // The user ticks or clears a check box (nothing reads them).
     void TickCheckBox(int which, bool checked);
     // A model item chosen by mouse or arrow key; the switch runs when the
     // model changes.
-    void SelectModel(TMechanicalModel model);
+    void SelectModel(TMechanicalModel model) override;
     // An item picked from the open list (or -1 for none); the change handler
     // runs when the index or the text changes.
     void PickMaterial(int index);
@@ -87,7 +87,7 @@ public:
     void EditMaterial(std::string text, bool typing);
     // A text put into the box as a whole (a project opened): an item's text
     // picks that item, any other text stands with no item selected.
-    void SetMaterialText(std::string text);
+    void SetMaterialText(std::string text) override;
 
     // The buttons. An error ends the command where it arises and is kept as
     // the error box's text; nothing is rolled back.
@@ -102,8 +102,9 @@ public:
     // when the last edit completed nothing.
     int CompletionStart() const { return completionStart_; }
     bool Enabled(TSwitchedControl control) const { return enabled_[static_cast<std::size_t>(control)]; }
-    bool CheckBox2() const { return checkBox2_; }
-    bool CheckBox3() const { return checkBox3_; }
+    bool CheckBox2() const { return boxes_.determinate; }
+    bool CheckBox3() const { return boxes_.onceIndeterminate; }
+    TMultiSpanBoxes MultiSpanBoxes() const { return boxes_; }
     TMemo3Align Memo3Align() const { return memo3Align_; }
     const TWebMemo& WebMemo(int which) const;
     // The error box text of the last command, empty when it succeeded.
@@ -116,8 +117,6 @@ private:
     void ComboBox1Change();
     void RadioGroup1Click();
     void SetEnabled(std::initializer_list<TSwitchedControl> controls, bool enabled);
-    template <class Command>
-    void RunCommand(Command&& command);
 
     std::string separator_;
     std::array<std::string, kInputFields.size()> texts_;
@@ -128,7 +127,7 @@ private:
     std::array<bool, kSwitchedControlNames.size()> enabled_{};
     TMemo3Align memo3Align_ = TMemo3Align::alTop;
     TWebMemo memo1_, memo2_, memo3_;
-    bool checkBox2_ = false, checkBox3_ = false;
+    TMultiSpanBoxes boxes_;
     std::string error_;
     TDesignSession session_;
 };

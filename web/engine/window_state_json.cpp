@@ -68,6 +68,7 @@ std::string WindowStateJson(const TWebWindow& window) {
     out += Bool(window.CheckBox2());
     out += ",\"checkBox3\":";
     out += Bool(window.CheckBox3());
+    out += ",\"multiSpanText\":" + JsonString(MultiSpanBoxesText(window.MultiSpanBoxes()));
     out += ",\"memo3Align\":";
     out += window.Memo3Align() == TMemo3Align::alTop ? "\"top\"" : "\"client\"";
     out += ",\"memo3TopHeight\":" + std::to_string(kMemo3TopHeight);

@@ -3,7 +3,8 @@
 //   {"model": 0, "material": {"text": "6063-T5(常用)", "index": 2,
 //    "completionStart": -1, "items": [...]},
 //    "fields": {"Wk": "1.5", ...}, "enabled": {"Edit9": false, ...},
-//    "checkBox2": false, "checkBox3": false, "memo3Align": "top",
+//    "checkBox2": false, "checkBox3": false, "multiSpanText": "",
+//    "memo3Align": "top",
 //    "memo3TopHeight": 103,
 //    "memos": [{"cleared": true, "lines": ["计算书："]}, ...],
 //    "error": null}

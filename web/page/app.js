@@ -355,10 +355,12 @@
   // As a user's clicks would: the model switch, then the material (a preset
   // writes its texts), then the texts of the file, which win over a preset.
   function applyProject(doc) {
-    render(api.selectModel(doc.model === 'double' ? 1 : 0));
-    render(api.setMaterialText(doc.material));
-    for (const [symbol, text] of Object.entries(doc.fields)) api.setField(symbol, text);
-    render(api.state());
+    engine._zw_settings_begin();
+    engine._zw_settings_model(doc.model === 'double' ? 1 : 0);
+    withText(doc.material, (p, n) => engine._zw_settings_material(p, n));
+    for (const [symbol, text] of Object.entries(doc.fields))
+      withText(symbol, (sp, sn) => withText(text, (tp, tn) => engine._zw_settings_field(sp, sn, tp, tn)));
+    render(answer(engine._zw_settings_apply()));
     for (const [key, input] of Object.entries(titleInputs)) input.value = (doc.title || {})[key] || '';
   }
   api.state = () => answer(engine._zw_state());
@@ -378,7 +380,10 @@
   });
 
   // ---- Print and copy: what the memos show, as they show it.
-  function conclusionLines() { return $('Memo3').value; }
+  // The conclusion as the memo holds it, and the ticked boxes' suggestion.
+  function conclusionLines() {
+    return state.multiSpanText ? `${$('Memo3').value}\n${state.multiSpanText}` : $('Memo3').value;
+  }
   function fillPrintDocument() {
     const title = $('PrintTitle');
     const heading = document.createElement('h1');
@@ -398,9 +403,9 @@
   $('PrintReport').addEventListener('click', () => { fillPrintDocument(); window.print(); });
 
   async function copyAll() {
-    const parts = [$('Memo1').value, conclusionLines()];
-    if (preselectionWritten) parts.push($('Memo2').value);
-    const text = parts.join('\n\n') + '\n';
+    const text = withText($('Memo1').value, (rp, rn) => withText($('Memo3').value, (cp, cn) =>
+      withText(preselectionWritten ? $('Memo2').value : '', (pp, pn) =>
+        engine.UTF8ToString(engine._zw_document_text(rp, rn, cp, cn, pp, pn)))));
     try {
       await navigator.clipboard.writeText(text);
     } catch (e) {
