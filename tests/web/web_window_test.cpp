@@ -24,7 +24,7 @@ Lines Golden(const std::string& name) {
 }
 
 constexpr std::initializer_list<TSwitchedControl> kMaterialProperties = {
-    TSwitchedControl::Label4, TSwitchedControl::Label5, TSwitchedControl::Edit4, TSwitchedControl::Edit5,
+    TSwitchedControl::Label4, TSwitchedControl::Label5,  TSwitchedControl::Edit4, TSwitchedControl::Edit5,
     TSwitchedControl::Label6, TSwitchedControl::Label20, TSwitchedControl::Edit19};
 
 struct PageWindow : ::testing::Test {
@@ -99,9 +99,9 @@ TEST_F(PageWindow, AnErrorIsTheBoxsTextAndLeavesUntouchedMemosAlone) {
 }
 
 TEST_F(PageWindow, TheWholeMessageReachesTheErrorBoxANulIncluded) {
-    window.SetFieldText(TInputField::f, std::string("1\0" "5", 3));
+    window.SetFieldText(TInputField::f, std::string("1\0005", 3));
     window.Calculate();
-    EXPECT_EQ(window.ErrorText(), std::string("'1\0" "5' is not a valid floating point value.", 42));
+    EXPECT_EQ(window.ErrorText(), std::string("'1\0005' is not a valid floating point value.", 42));
     window.SetFieldText(TInputField::f, "85,5");
     window.SetFieldText(TInputField::L, "x");
     window.Preselect();
@@ -213,7 +213,7 @@ TEST_F(PageWindow, TheModelSwitchClearsAndDisablesTheSuggestion) {
 
 TEST(WindowStateJson, EscapesWhatJsonMustAndKeepsTheRest) {
     EXPECT_EQ(JsonString("a\"b\\c"), "\"a\\\"b\\\\c\"");
-    EXPECT_EQ(JsonString(std::string("1\0" "5\n", 4)), "\"1\\u00005\\u000a\"");
+    EXPECT_EQ(JsonString(std::string("1\0005\n", 4)), "\"1\\u00005\\u000a\"");
     EXPECT_EQ(JsonString("≤16"), "\"≤16\"");
 
     TWebWindow window(".");

@@ -37,15 +37,27 @@ private:
     std::vector<std::string> appended_;
 };
 
-// The controls whose enabled state the two switches set.
+// The controls whose enabled state the two switches set: the material
+// properties (Label4 to Edit19), the short span (Label9, Edit9) and the
+// multi-span suggestion (CheckBox2 to Label22).
 enum class TSwitchedControl {
-    Label4, Label5, Edit4, Edit5, Label6, Label20, Edit19,  // the material properties
-    Label9, Edit9,                                          // the short span
-    CheckBox2, CheckBox3, Label21, Label22                  // the multi-span suggestion
+    Label4,
+    Label5,
+    Edit4,
+    Edit5,
+    Label6,
+    Label20,
+    Edit19,
+    Label9,
+    Edit9,
+    CheckBox2,
+    CheckBox3,
+    Label21,
+    Label22
 };
 inline constexpr std::array<std::string_view, 13> kSwitchedControlNames = {
-    "Label4", "Label5", "Edit4", "Edit5", "Label6", "Label20", "Edit19",
-    "Label9", "Edit9", "CheckBox2", "CheckBox3", "Label21", "Label22"};
+    "Label4", "Label5", "Edit4",     "Edit5",     "Label6",  "Label20", "Edit19",
+    "Label9", "Edit9",  "CheckBox2", "CheckBox3", "Label21", "Label22"};
 
 // Where the conclusion memo stands in its panel.
 enum class TMemo3Align { alTop, alClient };
