@@ -214,6 +214,11 @@ test('typing in the material box completes to the first item', () => withPage({}
   await page.keyboard.press('ArrowDown');
   assert.equal(await value(page, 'ComboBox1Edit'), '6061-T4');
   assert.equal(await value(page, 'Edit5'), '85.5');
+  // And so does the wheel over the closed box.
+  await page.hover('#ComboBox1Edit');
+  await page.mouse.wheel(0, 100);
+  assert.equal(await value(page, 'ComboBox1Edit'), '6061-T6');
+  assert.equal(await value(page, 'Edit5'), '190.5');
 }));
 
 test('the About dialog is modal, ignores Esc and changes nothing', () => withPage({}, async (page) => {

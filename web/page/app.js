@@ -226,6 +226,12 @@
     if (listOpen()) closeList(); else openList();
   });
   combo.addEventListener('blur', closeList);
+  // The wheel over the closed box steps through the items, as the arrow keys do.
+  $('ComboBox1').addEventListener('wheel', (event) => {
+    if (listOpen() || event.deltaY === 0 || combo.disabled) return;
+    event.preventDefault();
+    render(api.stepMaterial(event.deltaY > 0 ? 1 : -1));
+  }, {passive: false});
   combo.addEventListener('input', (event) => {
     if (event.isComposing) return;
     const typing = event.inputType === 'insertText' || event.inputType === 'insertCompositionText';
