@@ -100,7 +100,9 @@ TSoftExtended TSoftExtended::FromInt64(std::int64_t i) {
 }
 
 TSoftExtended TSoftExtended::FromDouble(double d) {
-    const auto bits = std::bit_cast<std::uint64_t>(d);
+    // memcpy, not std::bit_cast: Emscripten 3.1.6's libc++ has no bit_cast.
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &d, sizeof bits);
     const bool negative = (bits >> 63) != 0;
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -137,7 +139,9 @@ double TSoftExtended::ToDouble() const {
         bits = (static_cast<std::uint64_t>(leading + 1023) << 52) | (mantissa & ((std::uint64_t{1} << 52) - 1));
     }
     if (x.negative) bits |= std::uint64_t{1} << 63;
-    return std::bit_cast<double>(bits);
+    double d = 0;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
 }
 
 TSoftExtended TSoftExtended::RoundToIntegral() const {
