@@ -5,6 +5,7 @@
 #include "extended.h"
 #include "fonts.h"
 #include "main_window.h"
+#include "qt_translations.h"
 
 int main(int argc, char* argv[]) {
     zantrel::InitFloatingPoint();
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
     int toolkitArgc = argc > 0 ? 1 : 0;
     QApplication application(toolkitArgc, argv);
     zantrel::ui::InstallFontSubstitutions();
+    zantrel::ui::InstallQtTranslations(application);
 
     zantrel::ui::TForm1 Form1;
     Form1.show();
