@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusal{"NumberForText", "\"Wk\": \"1.5\"", "\"Wk\": 1.5", "\"Wk\" in \"fields\" is not a text"},
         TRefusal{"UnknownModel", "\"model\": \"double\"", "\"model\": \"triple\"",
                  "unknown \"model\" \"triple\" (use \"simple\" or \"double\")"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& refusal) { return std::string(refusal.param.name); });
 
 TEST(ProjectFile, AFieldLeftOutIsRefused) {
     std::string text = ProjectText(TypedProject());
