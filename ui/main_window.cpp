@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,6 +30,7 @@
 #include "window_placement.h"
 #include "window_rules.h"
 #include "window_texts.h"
+#include "window_documents.h"
 
 namespace zantrel::ui {
 
@@ -142,7 +144,7 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Zantrel 041207"));
+    setWindowTitle(kCaption);
     setWindowIcon(ProgramIcon());
     setFont(SongFont(kWindowFontPixels));
     setFixedSize(kClientWidth, kClientHeight);
@@ -155,6 +157,8 @@ TForm1::TForm1(QWidget* parent)
     SetInitialTexts();
     SetTabOrder();
     ConnectHandlers();
+    documents_ = new TWindowDocuments(*this);
+    for (TMemoEdit* memo : {Memo1, Memo2, Memo3}) documents_->ExtendMenu(*memo);
     NameControlsForAssistiveTechnology(*this);
     RadioGroup1->Item(RadioGroup1->ItemIndex())->setFocus();
 }
@@ -358,6 +362,30 @@ void TForm1::ComboBox1Change() {
             InputEdit(field)->setText(QString::fromStdString(WithSeparator(text, separator)));
     }
     SetEnabled({Label4, Label5, Edit4, Edit5, Label6, Label20, Edit19}, MaterialPropertiesEditable(index));
+}
+
+void TForm1::SelectModel(TMechanicalModel model) {
+    if (model == Model()) return;
+    RadioGroup1->SetItemIndex(static_cast<int>(model));
+    RadioGroup1Click();
+}
+
+// As if typed whole: an item's text selects it, any other selects none; then
+// the material switch.
+void TForm1::SetMaterialText(std::string text) {
+    const QString material = QString::fromStdString(text);
+    const int index = ComboBox1->findText(material, Qt::MatchExactly);
+    ComboBox1->setCurrentIndex(index);
+    if (index < 0) ComboBox1->setEditText(material);
+    ComboBox1Change();
+}
+
+void TForm1::SetFieldText(TInputField field, std::string text) {
+    InputEdit(field)->setText(QString::fromStdString(text));
+}
+
+TProject TForm1::Project(TTitleBlock title) const {
+    return ProjectOfWindow(Model(), ComboBox1->currentText().toStdString(), *view_, std::move(title));
 }
 
 void TForm1::SetMemo3Align(TAlign align) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "block_calculation.h"
+#include "row_project.h"
 #include "exit_status.h"
 #include "progress.h"
 #include "schedule_columns.h"
@@ -74,6 +75,7 @@ private:
         mullion.row = row;
         mullion.id = TScheduleColumns::Cell(cells, columns_->IdColumn());
         mullion.error = columns_->ReadRow(cells, mullion.settings);
+        if (!mullion.error) mullion.error = ApplyRowProject(mullion, options_);
         if (!mullion.error && reports_) mullion.error = ReportIdProblem(mullion.id);
         if (block_.size() == kBlockRows) CalculateAndWriteBlock();
     }

@@ -11,6 +11,7 @@
 
 #include "report_files.h"
 #include "summary_rows.h"
+#include "title_block.h"
 
 namespace zantrel::cli {
 
@@ -19,6 +20,7 @@ struct TBatchOptions {
     std::string separator = ".";
     std::optional<std::filesystem::path> reportsDirectory;
     TReportFormat format = TReportFormat::Text;
+    TTitleBlock title;  // the reports' title block where a row or its project file gives none
     bool terminal = false;                     // standard error is a terminal: progress bar
     std::optional<std::uint64_t> totalBytes;  // the schedule's size, for the progress bar
 };

@@ -17,6 +17,14 @@ namespace {
 
 constexpr std::size_t kRowsPerWorker = 64;  // fewer rows than this are not worth a thread
 
+void WriteReport(TMullion& mullion, TReportDocument document, TReportDirectory& reports) {
+    try {
+        reports.Write(mullion.id, std::move(document), mullion.title);
+    } catch (const std::runtime_error& e) {
+        mullion.error = TRowError{std::nullopt, e.what()};
+    }
+}
+
 // One row; safe to run on any thread with a window of its own.
 void CalculateMullion(TMullion& mullion, const TScheduleColumns& columns, TMemoryWindow& window,
                       const TMemoryWindow& pristine, TReportDirectory* reports) {
@@ -35,12 +43,10 @@ void CalculateMullion(TMullion& mullion, const TScheduleColumns& columns, TMemor
     mullion.sigma = data.Sigma;
     mullion.f = data.f;
     mullion.umax = data.Umax;
-    if (reports) {
-        try {
-            reports->Write(mullion.id, WindowDocument(window, mullion.id));
-        } catch (const std::runtime_error& e) {
-            mullion.error = TRowError{std::nullopt, e.what()};
-        }
+    if (reports && reports->RendersOnMainThread()) {
+        mullion.report = WindowDocument(window, mullion.id);
+    } else if (reports) {
+        WriteReport(mullion, WindowDocument(window, mullion.id), *reports);
     }
 }
 
@@ -69,6 +75,11 @@ void CalculateBlock(std::vector<TMullion>& block, const TScheduleColumns& column
     for (std::thread& helper : helpers) helper.join();
     for (const auto& failure : failures)
         if (failure) std::rethrow_exception(failure);
+    for (TMullion& mullion : block) {
+        if (!mullion.report) continue;
+        WriteReport(mullion, std::move(*mullion.report), *reports);
+        mullion.report.reset();
+    }
 }
 
 }  // namespace zantrel::cli

@@ -11,6 +11,8 @@
 
 #include "calculation_outcome.h"
 #include "schedule_columns.h"
+#include "report_document.h"
+#include "title_block.h"
 
 namespace zantrel::cli {
 
@@ -22,6 +24,8 @@ struct TMullion {
     std::uint64_t row = 0;
     std::string id;
     TRowSettings settings;
+    TTitleBlock title;  // of its report
+    std::optional<TReportDocument> report;  // calculated, waiting to be written on the main thread
     std::optional<TRowError> error;  // set when reading, calculating or writing its report failed
     // What Calculate found, once it has run without error.
     TCalculationOutcome outcome;
@@ -29,7 +33,8 @@ struct TMullion {
 };
 
 // Calculates every mullion of the block that has no error yet, and with a
-// report directory writes its report there. An error of the calculation
+// report directory writes its report there (the page formats once the
+// workers are done, on the calling thread). An error of the calculation
 // names the column of the field it arose in (when the schedule has one).
 // Rows are spread over the cores, every worker taking every n-th row.
 void CalculateBlock(std::vector<TMullion>& block, const TScheduleColumns& columns, const std::string& separator,
