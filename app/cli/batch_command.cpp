@@ -3,7 +3,6 @@
 #include <memory>
 #include <span>
 #include <stdexcept>
-#include <unordered_map>
 #include <vector>
 
 #include "block_calculation.h"
@@ -11,6 +10,7 @@
 #include "progress.h"
 #include "schedule_columns.h"
 #include "schedule_reader.h"
+#include "seen_ids.h"
 #include "summary_rows.h"
 
 namespace zantrel::cli {
@@ -27,8 +27,13 @@ class TBatchRun {
 public:
     TBatchRun(const TBatchOptions& options, std::ostream& out, std::ostream& err)
         : options_(options), out_(out), err_(err), progress_(err, options.terminal, options.totalBytes) {
-        if (options.reportsDirectory)
+        if (options.reportsDirectory) {
             reports_ = std::make_unique<TReportDirectory>(*options.reportsDirectory, options.format);
+            reportIds_ = std::make_unique<TSeenIds>();
+        }
+        calculator_ = std::make_unique<TBlockCalculator>(
+            options.separator, reports_.get(), options.workers ? options.workers : UsableProcessors(),
+            options.startThread);
     }
 
     void Record(std::span<const std::string> cells, std::uint64_t row) {
@@ -82,17 +87,16 @@ private:
     std::optional<TRowError> ReportIdProblem(const std::string& id) {
         if (std::string problem = IdProblem(id); !problem.empty())
             return TRowError{columns_->IdColumn(), problem + "; no report file can bear it"};
-        const auto [place, fresh] = reportRows_.try_emplace(id, rows_);
-        if (!fresh)
+        if (const auto earlier = reportIds_->SeenBefore(id, rows_))
             return TRowError{columns_->IdColumn(), "the id \"" + id + "\" was used on row " +
-                                                       std::to_string(place->second) +
+                                                       std::to_string(*earlier) +
                                                        " already; its report would be overwritten"};
         return std::nullopt;
     }
 
     void CalculateAndWriteBlock() {
         if (block_.empty()) return;
-        CalculateBlock(block_, *columns_, options_.separator, reports_.get());
+        calculator_->Calculate(block_, *columns_);
         for (const TMullion& mullion : block_) Write(mullion);
         block_.clear();
     }
@@ -118,7 +122,8 @@ private:
     TProgress progress_;
     std::unique_ptr<TReportDirectory> reports_;
     std::optional<TScheduleColumns> columns_;                    // once the header row is read
-    std::unordered_map<std::string, std::uint64_t> reportRows_;  // id -> row, only with report files
+    std::unique_ptr<TSeenIds> reportIds_;  // only with report files
+    std::unique_ptr<TBlockCalculator> calculator_;  // its workers live as long as the run
     std::vector<TMullion> block_;
     std::uint64_t rows_ = 0;
     bool anyError_ = false;

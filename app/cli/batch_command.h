@@ -11,6 +11,7 @@
 
 #include "report_files.h"
 #include "summary_rows.h"
+#include "worker_pool.h"
 
 namespace zantrel::cli {
 
@@ -21,6 +22,8 @@ struct TBatchOptions {
     TReportFormat format = TReportFormat::Text;
     bool terminal = false;                     // standard error is a terminal: progress bar
     std::optional<std::uint64_t> totalBytes;  // the schedule's size, for the progress bar
+    std::size_t workers = 0;                   // calculating threads, the calling one included; 0: one per processor
+    TThreadStarter startThread = StartThread;  // how a worker thread is started
 };
 
 // Reads the schedule row by row and writes the summary CSV to out: a header
