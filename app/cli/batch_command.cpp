@@ -75,12 +75,19 @@ private:
     }
 
     void Mullion(std::span<const std::string> cells, std::uint64_t row) {
-        TMullion& mullion = block_.emplace_back();
+        // The block's rows are used again and again, keeping their buffers.
+        if (used_ == block_.size()) block_.emplace_back();
+        TMullion& mullion = block_[used_++];
         mullion.row = row;
-        mullion.id = TScheduleColumns::Cell(cells, columns_->IdColumn());
+        mullion.id.assign(TScheduleColumns::CellView(cells, columns_->IdColumn()));
+        mullion.settings.settings.model.reset();
+        mullion.settings.settings.material.reset();
+        mullion.settings.settings.fields.clear();
+        mullion.settings.modelText = "simple";
+        mullion.outcome = {};
         mullion.error = columns_->ReadRow(cells, mullion.settings);
         if (!mullion.error && reports_) mullion.error = ReportIdProblem(mullion.id);
-        if (block_.size() == kBlockRows) CalculateAndWriteBlock();
+        if (used_ == kBlockRows) CalculateAndWriteBlock();
     }
 
     // An id that cannot name a report file, or names one an earlier row wrote.
@@ -95,10 +102,13 @@ private:
     }
 
     void CalculateAndWriteBlock() {
-        if (block_.empty()) return;
-        calculator_->Calculate(block_, *columns_);
-        for (const TMullion& mullion : block_) Write(mullion);
-        block_.clear();
+        if (used_ == 0) return;
+        const std::span<TMullion> rows(block_.data(), used_);
+        calculator_->Calculate(rows, *columns_);
+        summary_.clear();
+        for (const TMullion& mullion : rows) Write(mullion);
+        out_ << summary_;  // the block's summary rows in one write
+        used_ = 0;
     }
 
     void Write(const TMullion& mullion) {
@@ -113,7 +123,7 @@ private:
         } else if (!mullion.outcome.Passed()) {
             anyFailed_ = true;
         }
-        out_ << SummaryRow(mullion, errorText, options_.separator);
+        AppendSummaryRow(summary_, mullion, errorText, options_.separator);
     }
 
     const TBatchOptions& options_;
@@ -124,7 +134,9 @@ private:
     std::optional<TScheduleColumns> columns_;                    // once the header row is read
     std::unique_ptr<TSeenIds> reportIds_;  // only with report files
     std::unique_ptr<TBlockCalculator> calculator_;  // its workers live as long as the run
-    std::vector<TMullion> block_;
+    std::vector<TMullion> block_;  // the first used_ are the rows of the block being read
+    std::size_t used_ = 0;
+    std::string summary_;  // the summary rows of a block
     std::uint64_t rows_ = 0;
     bool anyError_ = false;
     bool anyFailed_ = false;

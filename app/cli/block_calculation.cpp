@@ -51,7 +51,7 @@ void TBlockCalculator::CalculateMullion(TMullion& mullion, const TScheduleColumn
     }
 }
 
-void TBlockCalculator::Calculate(std::vector<TMullion>& block, const TScheduleColumns& columns) {
+void TBlockCalculator::Calculate(std::span<TMullion> block, const TScheduleColumns& columns) {
     if (block.empty()) return;
     const std::size_t used = std::min(pool_.Size(), (block.size() + kRowsPerWorker - 1) / kRowsPerWorker);
     pool_.Run(used, [&](std::size_t worker) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,7 @@ public:
     // report directory writes its report there. An error of the calculation
     // names the column of the field it arose in (when the schedule has one).
     // Every worker takes every n-th row; a short block uses fewer workers.
-    void Calculate(std::vector<TMullion>& block, const TScheduleColumns& columns);
+    void Calculate(std::span<TMullion> block, const TScheduleColumns& columns);
 
     std::size_t Workers() const { return pool_.Size(); }
 
