@@ -167,5 +167,5 @@ BENCHMARK(BatchSummary)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
-BENCHMARK(BatchReports)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BatchReports)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(CopyReports)->Unit(benchmark::kMillisecond)->UseRealTime();
