@@ -57,8 +57,8 @@ void WriteStrengthCheck(TReportWriter& report) {
 void WriteDeflectionResultAndConclusion(TReportWriter& report, TMemo& conclusion, const TCalculationOutcome& outcome) {
     using D = TDesignData;
     const TDesignData& d = report.Data();
-    const std::string span = NumberText((Widen(d.L) * 1000).value(), report.Separator());
-    const std::string allowance = NumberText(static_cast<long double>(outcome.allowedDeflection), report.Separator());
+    const std::string span = NumberText(Widen(d.L) * 1000, report.Separator());
+    const std::string allowance = NumberText(outcome.allowedDeflection, report.Separator());
     if (outcome.deflectionSatisfied)
         report.Line("结果：", &D::Umax, "mm≤", span, "/", &D::DeflLimitN, "=", allowance, "mm  挠度满足!");
     else
