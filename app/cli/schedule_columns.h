@@ -7,6 +7,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "input_field.h"
@@ -60,6 +61,9 @@ public:
 
     // A cell of the row, or empty beyond its end.
     static std::string Cell(std::span<const std::string> cells, std::size_t j);
+    static std::string_view CellView(std::span<const std::string> cells, std::size_t j) {
+        return j < cells.size() ? std::string_view(cells[j]) : std::string_view();
+    }
 
 private:
     enum class TKind { Id, Model, Material, Field, Project, Location, Engineer, ProjectFile, Unnamed };

@@ -229,3 +229,32 @@ TEST(Batch, ModelNamesAreThoseOfEveryOtherDoor) {
 
 }  // namespace
 }  // namespace zantrel::cli
+
+namespace zantrel::cli {
+namespace {
+
+// Without report files the rows are only checked, not reported: the summary,
+// the messages and the status are the same as when every report is written,
+// for passing and failing rows, a suggestion of each kind, an error in a
+// field, in the formulas and in judging after the report was begun.
+TEST_F(ReportFiles, CheckingWithoutReportsSummarisesAsCalculatingWithThem) {
+    std::string schedule = "id,model,Wk,f,DeflLimitN,An,Ix\n";
+    for (int i = 0; i < 300; ++i) {
+        schedule += "M" + std::to_string(i) + (i % 3 ? ",double," : ",simple,") + std::to_string(1 + i % 9) + "," +
+                    (i % 17 == 0 ? "x" : std::to_string(30 + i % 80)) + "," + (i % 23 == 0 ? "0" : "180") + "," +
+                    (i % 29 == 0 ? "0" : "16") + "," + std::to_string(100 + i % 500) + "\n";
+    }
+    TBatchOptions options;
+    options.reportsDirectory = root_ / "reports";
+    const TBatchRun reported = Batch(schedule, options);
+    const TBatchRun checked = Batch(schedule);
+    EXPECT_EQ(checked.status, reported.status);
+    EXPECT_EQ(checked.out, reported.out);
+    EXPECT_EQ(checked.err, reported.err);
+    for (const char* found : {"强度不满足!", "挠度不满足!", "：静定梁、一次超静定梁,", "：一次超静定梁,",
+                              "各力学模型可能均不满足!", "Floating point division by zero", "column 4 (f)"})
+        EXPECT_NE(checked.out.find(found), std::string::npos) << found;
+}
+
+}  // namespace
+}  // namespace zantrel::cli
