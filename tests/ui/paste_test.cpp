@@ -244,7 +244,9 @@ private slots:
 
     // The toolkit's editing commands, then the program's own after a separator.
     void contextMenuTakesTheProgramsCommands() {
-        TMemoEdit* memo = Form().Memo1;
+        TMemoEdit ownMemo;  // one with no command of the window's yet
+        ownMemo.show();
+        TMemoEdit* memo = &ownMemo;
         QAction saveAll(QStringLiteral("保存计算书…"));
         memo->AddContextAction(&saveAll);
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), memo->mapToGlobal(QPoint(20, 20)));
