@@ -73,6 +73,7 @@ protected:
     // leaves the key to the window.
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -88,6 +89,7 @@ private:
     void SetMemo3Height(int height);
     void ArrangeMemo3();
     void ShowDefaultButton(QWidget* focus);
+    void CentreOnDesktop();
 
     TDesignSession session_;
     std::unique_ptr<TFormCommandView> view_;
@@ -96,6 +98,8 @@ private:
     TAlign memo3Align_ = TAlign::alTop;
     int memo3Height_ = kMemo3TopHeight;
     bool shown_ = false;
+    bool awaitingFrame_ = false;  // first shown, the window manager's frame not yet known
+    QSize centredOuterSize_;
     bool activated_ = false;
 };
 
