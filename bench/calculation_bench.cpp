@@ -28,9 +28,9 @@ void CalculateWithReport(benchmark::State& state, TMechanicalModel model, std::s
     TMemoryWindow window;
     window.SelectModel(model);
     TDesignSession session;
-    session.FormActivate();
+    session.RestoreReferenceSeries();
     window.Calculate(session);
-    if (window.Memo1().Lines().size() != reportLines) {
+    if (window.Report().Lines().size() != reportLines) {
         state.SkipWithError("the report does not have its expected number of lines");
         return;
     }

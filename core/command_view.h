@@ -1,7 +1,7 @@
 #pragma once
-// What the two commands need of the window: the texts of the input fields
-// (with the user's decimal separator), the material text, the three memos and
-// the two suggestion check boxes.
+// What the two commands need of a window: the texts of the input fields (with
+// the user's decimal separator), the material text, and the three output
+// memos they write.
 
 #include <string>
 
@@ -14,11 +14,9 @@ class TCommandView : public TFieldSource {
 public:
     // The text standing in the material combo box, as typed or picked.
     virtual std::string MaterialText() const = 0;
-    virtual TMemo& Memo1() = 0;  // the report
-    virtual TMemo& Memo2() = 0;  // the pre-selection
-    virtual TMemo& Memo3() = 0;  // the conclusion
-    virtual void SetCheckBox2(bool checked) = 0;
-    virtual void SetCheckBox3(bool checked) = 0;
+    virtual TMemo& Report() = 0;        // the calculation report
+    virtual TMemo& Preselection() = 0;  // the section pre-selection
+    virtual TMemo& Conclusion() = 0;    // the conclusion
 };
 
 }  // namespace zantrel

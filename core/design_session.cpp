@@ -1,27 +1,62 @@
 #include "design_session.h"
 
 #include "double_span_report.h"
+#include "errors.h"
 #include "mullion_calculation.h"
 #include "report_header.h"
 #include "section_preselection.h"
 #include "simple_beam_report.h"
 
 namespace zantrel {
+namespace {
 
-void TDesignSession::FormActivate() {
+// Runs a command, which moves the stage on as it goes, and turns the error
+// that ends it into the result's.
+template <class Command>
+TCalculationResult Catching(Command&& command) {
+    TCalculationResult result;
+    TCalculationStage stage = TCalculationStage::Reading;
+    try {
+        result.outcome = command(stage);
+    } catch (const ECalculationError& error) {
+        result.error = TCalculationFailure{error.Message(), error.Field(), stage, std::current_exception()};
+    }
+    return result;
+}
+
+}  // namespace
+
+void TDesignSession::RestoreReferenceSeries() {
     SeriesIxLimit = kSeriesIxLimits;
     SeriesSize = kSeriesSizes;
 }
 
-TCalculationOutcome TDesignSession::Calculate(TCommandView& view, TMechanicalModel model) {
-    ReadDesignInputs(view, data_);
-    ComputeMullion(data_, model);
-    RoundResults(data_);
+TCalculationResult TDesignSession::Calculate(TCommandView& view, TMechanicalModel model) {
+    return Catching([&](TCalculationStage& stage) {
+        ReadDesignInputs(view, data_);
+        stage = TCalculationStage::Computing;
+        ComputeMullion(data_, model);
+        RoundResults(data_);
 
-    const std::string separator = view.DecimalSeparator();
-    WriteReportHeader(view.Memo1(), model, data_, view.MaterialText(), view.FieldText(TInputField::GammaP), separator);
-    if (model == TMechanicalModel::mmSimpleBeam) return WriteSimpleBeamReport(view, data_, separator);
-    return WriteDoubleSpanReport(view, data_, separator);
+        stage = TCalculationStage::Concluding;
+        const std::string separator = view.DecimalSeparator();
+        WriteReportHeader(view.Report(), model, data_, view.MaterialText(), view.FieldText(TInputField::GammaP),
+                          separator);
+        if (model == TMechanicalModel::mmSimpleBeam)
+            return WriteSimpleBeamReport(view.Report(), view.Conclusion(), data_, separator);
+        return WriteDoubleSpanReport(view.Report(), view.Conclusion(), data_, separator);
+    });
+}
+
+TCalculationResult TDesignSession::Check(const TFieldSource& source, TMechanicalModel model) {
+    return Catching([&](TCalculationStage& stage) {
+        ReadDesignInputs(source, data_);
+        stage = TCalculationStage::Computing;
+        ComputeMullion(data_, model);
+        RoundResults(data_);
+        stage = TCalculationStage::Concluding;
+        return JudgeMullion(data_, model);
+    });
 }
 
 void TDesignSession::Preselect(TCommandView& view, TMechanicalModel model) {
@@ -29,7 +64,7 @@ void TDesignSession::Preselect(TCommandView& view, TMechanicalModel model) {
         if (info.field == TInputField::Ix || info.field == TInputField::Wx) continue;
         ReadField(view, info.field, data_);
     }
-    PreselectSection(data_, model, view.Memo2(), SeriesIxLimit, SeriesSize, view.DecimalSeparator());
+    PreselectSection(data_, model, view.Preselection(), SeriesIxLimit, SeriesSize, view.DecimalSeparator());
 }
 
 }  // namespace zantrel

@@ -13,23 +13,28 @@ namespace zantrel {
 
 class TDesignSession {
 public:
-    // Fills the reference series tables of the pre-selection.
-    void FormActivate();
+    // Puts the reference series tables of the pre-selection back in place.
+    void RestoreReferenceSeries();
 
-    // Calculate: read the nineteen inputs, compute and round the model, then
-    // write the report to Memo1 and the conclusion to Memo3 (and, for a
-    // failed simple-beam strength check, the check boxes). An error ends it
-    // where it arises; nothing is rolled back.
-    TCalculationOutcome Calculate(TCommandView& view, TMechanicalModel model);
+    // Calculate: read the nineteen inputs, compute and round the model, write
+    // the report, judge, then write the conclusion. An error ends it where it
+    // arises, nothing rolled back, and is returned with the field it arose in;
+    // the caller sets the multi-span check boxes from the outcome.
+    TCalculationResult Calculate(TCommandView& view, TMechanicalModel model);
+
+    // The same reading, computing and judging without writing anything: the
+    // record changes as under Calculate, no memo is touched.
+    TCalculationResult Check(const TFieldSource& source, TMechanicalModel model);
 
     // Section pre-selection: read the seventeen inputs (not Ix, Wx), compute
-    // the required Wx and Ix into the record and write Memo2.
+    // the required Wx and Ix into the record, then rewrite the pre-selection
+    // memo. An error raises and leaves the memo as it was.
     void Preselect(TCommandView& view, TMechanicalModel model);
 
     const TDesignData& Data() const { return data_; }
     TDesignData& Data() { return data_; }
 
-    // The reference series of the pre-selection (filled again on activation).
+    // The reference series of the pre-selection.
     std::array<double, 8> SeriesIxLimit = kSeriesIxLimits;
     std::array<double, 8> SeriesSize = kSeriesSizes;
 

@@ -24,7 +24,12 @@ std::string WithSeparator(std::string_view text, std::string_view separator) {
 void ReadField(const TFieldSource& source, TInputField field, TDesignData& data) {
     const auto& info = InputFieldInfo(field);
     const std::string text = source.FieldText(field);
-    data.*info.member = StoreDouble(ParseNumber(text, source.DecimalSeparator()));
+    try {
+        data.*info.member = StoreDouble(ParseNumber(text, source.DecimalSeparator()));
+    } catch (ECalculationError& error) {
+        error.SetField(field);
+        throw;
+    }
 }
 
 void ReadDesignInputs(const TFieldSource& source, TDesignData& data) {

@@ -1,19 +1,19 @@
 #include "memory_window.h"
 
-#include "window_texts.h"
+#include "window_rules.h"
 
 namespace zantrel {
 
 TMemoryWindow::TMemoryWindow(std::string separator)
     : separator_(std::move(separator)),
-      memo1_({std::string(kMemo1InitialText)}),
-      memo3_({std::string(kMemo3InitialText)}) {
+      report_({std::string(kReportInitialText)}),
+      conclusion_({std::string(kConclusionInitialText)}) {
     ResetInputs();
-    for (auto line : kMemo2InitialLines) memo2_.Append(line);
+    for (auto line : kPreselectionInitialLines) preselection_.Append(line);
 }
 
 void TMemoryWindow::ResetInputs() {
-    for (const auto& info : kInputFields) texts_[info.field] = WithSeparator(info.initialText, separator_);
+    for (const auto& info : kInputFields) texts_[info.field] = InitialFieldText(info.field, separator_);
     materialText_ = kMaterialItems[kInitialMaterialIndex];
     materialIndex_ = kInitialMaterialIndex;
 }
@@ -23,21 +23,22 @@ std::string TMemoryWindow::FieldText(TInputField field) const { return texts_.at
 void TMemoryWindow::SelectModel(TMechanicalModel model) {
     if (model == model_) return;
     model_ = model;
-    if (model == TMechanicalModel::mmDoubleSpan) {
-        checkBox2_ = false;
-        checkBox3_ = false;
-    }
+    if (ModelSwitch(model).clearMultiSpanBoxes) boxes_ = {};
 }
 
 void TMemoryWindow::SetMaterialText(std::string text) {
     const auto index = zantrel::MaterialIndex(text);
     materialText_ = std::move(text);
     materialIndex_ = index.value_or(-1);
-    if (const TMaterialPreset* preset = MaterialPreset(materialIndex_)) {
-        texts_[TInputField::f] = WithSeparator(preset->f, separator_);
-        texts_[TInputField::DeflLimitN] = WithSeparator(preset->deflLimitN, separator_);
-        texts_[TInputField::E] = WithSeparator(preset->E, separator_);
-    }
+    if (const auto presets = MaterialPresetTexts(materialIndex_))
+        for (const auto& [field, presetText] : *presets) texts_[field] = WithSeparator(presetText, separator_);
+}
+
+TCalculationResult TMemoryWindow::Calculate(TDesignSession& session) {
+    TCalculationResult result = session.Calculate(*this, model_);
+    if (!result.error)
+        if (const auto boxes = SuggestionBoxes(result.outcome.suggestion)) boxes_ = *boxes;
+    return result;
 }
 
 }  // namespace zantrel

@@ -10,10 +10,12 @@
 #include "design_data.h"
 #include "design_session.h"
 #include "material_presets.h"
+#include "window_settings.h"
+#include "window_texts.h"
 
 namespace zantrel {
 
-class TMemoryWindow : public TCommandView {
+class TMemoryWindow : public TCommandView, public TSettableWindow {
 public:
     // Fields at their initial texts, written with the given separator.
     explicit TMemoryWindow(std::string separator = std::string(kDefaultDecimalSeparator));
@@ -21,32 +23,34 @@ public:
     std::string FieldText(TInputField field) const override;
     std::string DecimalSeparator() const override { return separator_; }
     std::string MaterialText() const override { return materialText_; }
-    TStringMemo& Memo1() override { return memo1_; }
-    TStringMemo& Memo2() override { return memo2_; }
-    TStringMemo& Memo3() override { return memo3_; }
-    void SetCheckBox2(bool checked) override { checkBox2_ = checked; }
-    void SetCheckBox3(bool checked) override { checkBox3_ = checked; }
+    TStringMemo& Report() override { return report_; }
+    TStringMemo& Preselection() override { return preselection_; }
+    TStringMemo& Conclusion() override { return conclusion_; }
 
-    void SetFieldText(TInputField field, std::string text) { texts_[field] = std::move(text); }
+    void SetFieldText(TInputField field, std::string text) override { texts_[field] = std::move(text); }
     // Every field back to its initial text and the material back to its
     // initial item; the model, the memos and the check boxes stay.
     void ResetInputs();
-    bool CheckBox2() const { return checkBox2_; }
-    bool CheckBox3() const { return checkBox3_; }
+
+    // The two multi-span check boxes.
+    TMultiSpanBoxes MultiSpanBoxes() const { return boxes_; }
+    void SetMultiSpanBoxes(TMultiSpanBoxes boxes) { boxes_ = boxes; }
 
     TMechanicalModel Model() const { return model_; }
-    // Selects a model item; a change of model does what the radio group's
-    // handler does (to the double span: both check boxes cleared).
-    void SelectModel(TMechanicalModel model);
+    // Selects a model item; a change of model does what the model switch
+    // does (to the double span: both check boxes cleared).
+    void SelectModel(TMechanicalModel model) override;
 
     int MaterialIndex() const { return materialIndex_; }
     // Puts a text into the material combo box: an item's text selects that
     // item and, for a preset, writes its three texts into E, f and the
     // deflection limit; any other text selects no item and writes nothing.
-    void SetMaterialText(std::string text);
+    void SetMaterialText(std::string text) override;
 
-    // The buttons, on the session's record.
-    TCalculationOutcome Calculate(TDesignSession& session) { return session.Calculate(*this, model_); }
+    // The buttons, on the session's record. Calculate sets the check boxes
+    // from the suggestion it finds and returns what it found; an error is in
+    // the result, not raised.
+    TCalculationResult Calculate(TDesignSession& session);
     void Preselect(TDesignSession& session) { session.Preselect(*this, model_); }
 
 private:
@@ -55,8 +59,8 @@ private:
     std::string materialText_;
     int materialIndex_ = kInitialMaterialIndex;
     TMechanicalModel model_ = TMechanicalModel::mmSimpleBeam;
-    TStringMemo memo1_, memo2_, memo3_;
-    bool checkBox2_ = false, checkBox3_ = false;
+    TStringMemo report_, preselection_, conclusion_;
+    TMultiSpanBoxes boxes_;
 };
 
 }  // namespace zantrel

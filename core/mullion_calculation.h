@@ -8,9 +8,10 @@
 
 namespace zantrel {
 
-// The extended constants of the double-span deflection.
-inline const TExtended kDeflectionFactorRB{1.4355L};
-inline const TExtended kDeflectionFactorLoad{0.409L};
+// The extended constants of the double-span deflection, each the extended
+// value nearest to 1.4355 and 0.409 (one rounded division).
+inline const TExtended kDeflectionFactorRB = TExtended(14355) / 10000;
+inline const TExtended kDeflectionFactorLoad = TExtended(409) / 1000;
 
 // Lb from the model: a copy of L, or L - La.
 void ComputeLongSpan(TDesignData& data, TMechanicalModel model);
@@ -28,6 +29,8 @@ void ComputeReaction(TDesignData& data);
 // before the next formula reads it. Inputs are never written. A failing
 // operation raises and leaves the field it was forming, and every later one,
 // as they were.
+// Initial inputs, simple beam, after RoundResults: qGk 0.54, qG 0.65, N 2.14,
+// qWk 2.03, qW 2.84, qEk 0.56, qE 0.37, M 4.36, Sigma 78.16, Umax 13.59.
 void ComputeMullion(TDesignData& data, TMechanicalModel model);
 
 // The eleven results rounded to hundredths in place, in the order qGk, qG, N,
@@ -36,6 +39,7 @@ void RoundResults(TDesignData& data);
 
 // The admissible deflection in whole millimetres: (L * 1000) / DeflLimitN in
 // extended, rounded half to even. Always from the total length L.
+// L 3.3, DeflLimitN 180 -> 18 (3300/180 = 18.33); DeflLimitN 0 raises EZeroDivide.
 std::int64_t AllowedDeflection(const TDesignData& data);
 
 }  // namespace zantrel

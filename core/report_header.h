@@ -11,7 +11,7 @@ namespace zantrel {
 // Clears the report memo and appends the header of the model down to
 // "[计算]": 23 lines for the simple beam, 25 for the double span. The
 // material and plastic-factor texts are copied as they stand in the window.
-void WriteReportHeader(TMemo& memo1, TMechanicalModel model, const TDesignData& data, std::string_view materialText,
+void WriteReportHeader(TMemo& report, TMechanicalModel model, const TDesignData& data, std::string_view materialText,
                        std::string_view plasticFactorText, std::string_view separator);
 
 }  // namespace zantrel

@@ -11,15 +11,15 @@ namespace zantrel {
 namespace {
 
 // 180 / 10^4: the fixed limit L/180 with the step from mm^4 to cm^4.
-const TExtended kFixedLimitFactor{0.018L};
+const TExtended kFixedLimitFactor = TExtended(18) / 1000;
 
 TExtended X(double d) { return Widen(d); }
 
 }  // namespace
 
-void PreselectSection(TDesignData& d, TMechanicalModel model, TMemo& memo2,
-                      const std::array<double, 8>& seriesIxLimit, const std::array<double, 8>& seriesSize,
-                      std::string_view separator) {
+TPreselection ComputePreselection(TDesignData& d, TMechanicalModel model,
+                                  const std::array<double, 8>& seriesIxLimit,
+                                  const std::array<double, 8>& seriesSize) {
     ComputeLongSpan(d, model);
     ComputeLineLoads(d);
     ComputeMoment(d, model);
@@ -38,21 +38,30 @@ void PreselectSection(TDesignData& d, TMechanicalModel model, TMemo& memo2,
     }
     d.Ix = StoreDouble(TExtended(RoundHalfEven(requiredIx)));
 
-    std::string series = "参考系列：200以上。";
+    TPreselection preselection{d.Wx, d.Ix, std::nullopt};
     for (std::size_t i = 0; i < seriesIxLimit.size(); ++i) {
         if (d.Ix <= seriesIxLimit[i]) {
-            series = "参考系列：" + NumberText(seriesSize[i], separator);
+            preselection.seriesSize = seriesSize[i];
             break;
         }
     }
+    return preselection;
+}
 
-    memo2.Clear();
-    memo2.Append("从强度考虑");
-    memo2.Append("    Wx>" + NumberText(d.Wx, separator));
-    memo2.Append("从挠度考虑");
-    memo2.Append("    Ix>" + NumberText(d.Ix, separator));
-    memo2.Append(series);
-    memo2.Append("    用户选定型材后并将相关截面特性输入程序后校核!");
+void WritePreselection(TMemo& memo, const TPreselection& p, std::string_view separator) {
+    memo.Clear();
+    memo.Append("从强度考虑");
+    memo.Append("    Wx>" + NumberText(p.requiredWx, separator));
+    memo.Append("从挠度考虑");
+    memo.Append("    Ix>" + NumberText(p.requiredIx, separator));
+    memo.Append(p.seriesSize ? "参考系列：" + NumberText(*p.seriesSize, separator) : std::string("参考系列：200以上。"));
+    memo.Append("    用户选定型材后并将相关截面特性输入程序后校核!");
+}
+
+void PreselectSection(TDesignData& d, TMechanicalModel model, TMemo& memo,
+                      const std::array<double, 8>& seriesIxLimit, const std::array<double, 8>& seriesSize,
+                      std::string_view separator) {
+    WritePreselection(memo, ComputePreselection(d, model, seriesIxLimit, seriesSize), separator);
 }
 
 }  // namespace zantrel

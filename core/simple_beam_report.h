@@ -1,19 +1,19 @@
 #pragma once
-// The simple-beam steps, checks, conclusion and multi-span suggestion.
+// The simple-beam steps, checks and conclusion.
 
 #include <string_view>
 
 #include "calculation_outcome.h"
-#include "command_view.h"
 #include "design_data.h"
+#include "memo.h"
 
 namespace zantrel {
 
-// Appends report lines 24 to 69 to Memo1 after the header, then rewrites
-// Memo3; when strength fails, sets the two multi-span check boxes and may add
-// a fourth conclusion line. Forming the admissible deflection can fail
-// (DeflLimitN 0): Memo1 then ends with the Umax value line and Memo3 and the
-// check boxes stay as they were.
-TCalculationOutcome WriteSimpleBeamReport(TCommandView& view, const TDesignData& data, std::string_view separator);
+// Appends report lines 24 to 69 after the header, judges the mullion, then
+// rewrites the conclusion (a fourth line when no multi-span arrangement
+// fits). Forming the admissible deflection can fail (DeflLimitN 0): the report
+// then ends with the Umax value line and the conclusion stays as it was.
+TCalculationOutcome WriteSimpleBeamReport(TMemo& report, TMemo& conclusion, const TDesignData& data,
+                                          std::string_view separator);
 
 }  // namespace zantrel

@@ -7,6 +7,8 @@
 #include <exception>
 #include <string>
 
+#include "errors.h"
+
 class QWidget;
 
 namespace zantrel::ui {
@@ -36,6 +38,8 @@ template <class Handler>
 void RunHandler(QWidget* window, Handler&& handler) {
     try {
         handler();
+    } catch (const ECalculationError& error) {
+        ShowErrorBox(window, error.Message());  // whole, a NUL of a field text included
     } catch (const std::exception& error) {
         ShowErrorBox(window, error.what());
     } catch (...) {

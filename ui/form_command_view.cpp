@@ -1,6 +1,5 @@
 #include "form_command_view.h"
 
-#include <QCheckBox>
 #include <QLineEdit>
 
 #include "auto_complete_combo_box.h"
@@ -20,9 +19,5 @@ std::string TFormCommandView::FieldText(TInputField field) const {
 std::string TFormCommandView::DecimalSeparator() const { return UserDecimalSeparator(); }
 
 std::string TFormCommandView::MaterialText() const { return form_.ComboBox1->currentText().toStdString(); }
-
-void TFormCommandView::SetCheckBox2(bool checked) { form_.CheckBox2->setChecked(checked); }
-
-void TFormCommandView::SetCheckBox3(bool checked) { form_.CheckBox3->setChecked(checked); }
 
 }  // namespace zantrel::ui

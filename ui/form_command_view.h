@@ -1,6 +1,6 @@
 #pragma once
 // What the commands see of Form1: the texts of its edits and of the material
-// box, the user's decimal separator, the three memos and the check boxes.
+// box, the user's decimal separator and the three memos.
 // (Form1 cannot be the view itself: its memo controls bear the names the
 // view's memo accessors have.)
 
@@ -19,11 +19,9 @@ public:
     // Looked up afresh at each conversion.
     std::string DecimalSeparator() const override;
     std::string MaterialText() const override;
-    TMemo& Memo1() override { return memo1_; }
-    TMemo& Memo2() override { return memo2_; }
-    TMemo& Memo3() override { return memo3_; }
-    void SetCheckBox2(bool checked) override;
-    void SetCheckBox3(bool checked) override;
+    TMemo& Report() override { return memo1_; }
+    TMemo& Preselection() override { return memo2_; }
+    TMemo& Conclusion() override { return memo3_; }
 
 private:
     TForm1& form_;

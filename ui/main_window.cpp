@@ -21,12 +21,14 @@
 #include "fonts.h"
 #include "form_command_view.h"
 #include "images.h"
+#include "input_edits.h"
 #include "material_presets.h"
 #include "memo_edit.h"
 #include "modal_dialog.h"
 #include "radio_group.h"
 #include "user_locale.h"
 #include "window_placement.h"
+#include "window_rules.h"
 #include "window_texts.h"
 
 namespace zantrel::ui {
@@ -122,7 +124,7 @@ TMemoEdit* MakeMemo(QWidget* parent, const char* name, QRect place, const QStrin
 
 QString Memo2InitialText() {
     QStringList lines;
-    for (auto line : kMemo2InitialLines) lines << FromUtf8(line);
+    for (auto line : kPreselectionInitialLines) lines << FromUtf8(line);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -149,7 +151,7 @@ TForm1::TForm1(QWidget* parent)
     CreateUpperBand();
     CreateLowerBand();
     for (std::size_t i = 0; i < kInputFields.size(); ++i)
-        inputEdits_[i] = findChild<QLineEdit*>(FromUtf8(kInputFields[i].editName));
+        inputEdits_[i] = findChild<QLineEdit*>(FromUtf8(kInputEditNames[i]));
     view_ = std::make_unique<TFormCommandView>(*this);
     SetInitialTexts();
     SetTabOrder();
@@ -246,7 +248,7 @@ void TForm1::CreateUpperBand() {
 }
 
 void TForm1::CreateLowerBand() {
-    Memo1 = MakeMemo(this, "Memo1", {113, 305, 430, 190}, FromUtf8(kMemo1InitialText), true);
+    Memo1 = MakeMemo(this, "Memo1", {113, 305, 430, 190}, FromUtf8(kReportInitialText), true);
     Memo2 = MakeMemo(this, "Memo2", {0, 305, 113, 190}, Memo2InitialText(), false);
     SetFontColour(Memo2, kBlue);
 
@@ -254,11 +256,11 @@ void TForm1::CreateLowerBand() {
     // Created in this order, so that Memo3 lies on top of the check boxes and
     // covers them when it fills the panel. The check boxes are wider than the
     // panel, which clips them.
-    Label21 = MakeLabel(Panel1, "Label21", QStringLiteral("一次超静定梁"), {22, 168});
-    Label22 = MakeLabel(Panel1, "Label22", QStringLiteral("静定梁"), {23, 129});
-    CheckBox2 = MakeCheckBox(Panel1, "CheckBox2", QStringLiteral("多跨铰接连续"), {3, 112, 142, 17});
-    CheckBox3 = MakeCheckBox(Panel1, "CheckBox3", QStringLiteral("多跨铰接连续"), {3, 150, 142, 17});
-    Memo3 = MakeMemo(Panel1, "Memo3", {}, FromUtf8(kMemo3InitialText), false);
+    Label21 = MakeLabel(Panel1, "Label21", FromUtf8(kOnceIndeterminateBeamLabel), {22, 168});
+    Label22 = MakeLabel(Panel1, "Label22", FromUtf8(kDeterminateBeamLabel), {23, 129});
+    CheckBox2 = MakeCheckBox(Panel1, "CheckBox2", FromUtf8(kMultiSpanCaption), {3, 112, 142, 17});
+    CheckBox3 = MakeCheckBox(Panel1, "CheckBox3", FromUtf8(kMultiSpanCaption), {3, 150, 142, 17});
+    Memo3 = MakeMemo(Panel1, "Memo3", {}, FromUtf8(kConclusionInitialText), false);
     SetFontColour(Memo3, kRed);
     ArrangeMemo3();
 }
@@ -268,7 +270,7 @@ void TForm1::CreateLowerBand() {
 void TForm1::SetInitialTexts() {
     const std::string separator = UserDecimalSeparator();
     for (const auto& info : kInputFields)
-        InputEdit(info.field)->setText(QString::fromStdString(WithSeparator(info.initialText, separator)));
+        InputEdit(info.field)->setText(QString::fromStdString(InitialFieldText(info.field, separator)));
 }
 
 // Labels, group boxes and panels take no focus; disabled controls are passed
@@ -303,9 +305,18 @@ void TForm1::ConnectHandlers() {
 
 TMechanicalModel TForm1::Model() const { return static_cast<TMechanicalModel>(RadioGroup1->ItemIndex()); }
 
-void TForm1::FormActivate() { session_.FormActivate(); }
+void TForm1::FormActivate() { session_.RestoreReferenceSeries(); }
 
-void TForm1::BitBtn1Click() { session_.Calculate(*view_, Model()); }
+// The check boxes follow the suggestion once the conclusion stands; an error
+// goes to the error box.
+void TForm1::BitBtn1Click() {
+    const TCalculationResult result = session_.Calculate(*view_, Model());
+    result.ThrowIfFailed();
+    if (const auto boxes = SuggestionBoxes(result.outcome.suggestion)) {
+        CheckBox2->setChecked(boxes->determinate);
+        CheckBox3->setChecked(boxes->onceIndeterminate);
+    }
+}
 
 void TForm1::BitBtn4Click() { session_.Preselect(*view_, Model()); }
 
@@ -324,40 +335,30 @@ void TForm1::BitBtn2Click() {
 void TForm1::BitBtn3Click() { close(); }
 
 void TForm1::RadioGroup1Click() {
-    switch (Model()) {
-    case TMechanicalModel::mmSimpleBeam:
-        Label9->setEnabled(false);
-        Edit9->setEnabled(false);
-        CheckBox2->setEnabled(true);
-        CheckBox3->setEnabled(true);
-        Label21->setEnabled(true);
-        Label22->setEnabled(true);
-        SetMemo3Align(TAlign::alTop);
-        SetMemo3Height(kMemo3TopHeight);
-        break;
-    case TMechanicalModel::mmDoubleSpan:
-        Label9->setEnabled(true);
-        Edit9->setEnabled(true);
-        CheckBox2->setEnabled(false);
-        CheckBox3->setEnabled(false);
+    const TModelSwitch rules = ModelSwitch(Model());
+    SetEnabled({Label9, Edit9}, rules.shortSpanEnabled);
+    SetEnabled({CheckBox2, CheckBox3}, rules.multiSpanBoxesEnabled);
+    if (rules.clearMultiSpanBoxes) {
         CheckBox2->setChecked(false);
         CheckBox3->setChecked(false);
-        Label21->setEnabled(false);
-        Label22->setEnabled(false);
+    }
+    SetEnabled({Label21, Label22}, rules.multiSpanBoxesEnabled);
+    if (rules.conclusionFillsPanel) {
         SetMemo3Align(TAlign::alClient);
-        break;
+    } else {
+        SetMemo3Align(TAlign::alTop);
+        SetMemo3Height(kMemo3TopHeight);
     }
 }
 
 void TForm1::ComboBox1Change() {
-    if (const TMaterialPreset* preset = MaterialPreset(ComboBox1->currentIndex())) {
+    const int index = ComboBox1->currentIndex();
+    if (const auto presets = MaterialPresetTexts(index)) {
         const std::string separator = UserDecimalSeparator();
-        Edit5->setText(QString::fromStdString(WithSeparator(preset->f, separator)));
-        Edit19->setText(QString::fromStdString(WithSeparator(preset->deflLimitN, separator)));
-        Edit4->setText(QString::fromStdString(WithSeparator(preset->E, separator)));
+        for (const auto& [field, text] : *presets)
+            InputEdit(field)->setText(QString::fromStdString(WithSeparator(text, separator)));
     }
-    SetEnabled({Label4, Label5, Edit4, Edit5, Label6, Label20, Edit19},
-               ComboBox1->currentIndex() == kCustomMaterialIndex);
+    SetEnabled({Label4, Label5, Edit4, Edit5, Label6, Label20, Edit19}, MaterialPropertiesEditable(index));
 }
 
 void TForm1::SetMemo3Align(TAlign align) {

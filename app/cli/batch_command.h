@@ -10,6 +10,7 @@
 #include <string>
 
 #include "report_files.h"
+#include "summary_rows.h"
 
 namespace zantrel::cli {
 
@@ -21,10 +22,6 @@ struct TBatchOptions {
     bool terminal = false;                     // standard error is a terminal: progress bar
     std::optional<std::uint64_t> totalBytes;  // the schedule's size, for the progress bar
 };
-
-// The columns of the summary, in order.
-inline constexpr std::string_view kSummaryHeader =
-    "id,model,Sigma,f,strength,Umax,allowance,deflection,suggestion,error";
 
 // Reads the schedule row by row and writes the summary CSV to out: a header
 // row, then one row per mullion in input order (rows of empty cells are

@@ -15,12 +15,13 @@
 #include "batch_command.h"
 #include "material_presets.h"
 #include "report_command.h"
+#include "decimal_separator.h"
+#include "exit_status.h"
+#include "field_assignments.h"
+#include "model_names.h"
 #include "session_command.h"
-#include "window_settings.h"
-
-#ifndef ZANTREL_VERSION
-#define ZANTREL_VERSION "unknown"
-#endif
+#include "usage_error.h"
+#include "version.h"
 
 namespace zantrel::cli {
 
@@ -44,7 +45,12 @@ struct TSingleCommandOptions {
 
 void AddSingleCommandOptions(CLI::App& command, TSingleCommandOptions& options) {
     command.add_option("--model", options.model, "The mechanical model: simple (单跨简支) or double (双跨梁)")
-        ->check(CLI::IsMember({"simple", "double"}));
+        ->check(CLI::Validator(
+            [](std::string& name) {
+                return ModelFromName(name) ? std::string()
+                                           : "unknown model \"" + name + "\" (use " + std::string(kModelNameList) + ")";
+            },
+            "MODEL"));
     command.add_option("--material", options.material,
                        "The material text as picked or typed in the material box; a preset grade fills f, "
                        "DeflLimitN and E unless they are given");
@@ -58,7 +64,7 @@ TSingleCommand SingleCommand(const TSingleCommandOptions& options) {
     if (const std::string problem = SeparatorProblem(options.separator); !problem.empty()) throw TUsageError(problem);
     TSingleCommand command;
     command.separator = options.separator;
-    command.settings.model = ModelFromName(options.model, false);
+    command.settings.model = ModelFromName(options.model);
     command.settings.material = options.material;
     command.settings.fields = ParseFieldAssignments(options.assignments);
     return command;
@@ -94,7 +100,7 @@ int RunBatchCommand(const std::string& schedule, const std::optional<std::string
 
 int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
     CLI::App app("Zantrel: the structural check of a curtain-wall mullion, without the window.", "zantrel-cli");
-    app.set_version_flag("--version", std::string("zantrel-cli ") + ZANTREL_VERSION);
+    app.set_version_flag("--version", "zantrel-cli " + std::string(kVersion));
     app.require_subcommand(1);
 
     TSingleCommandOptions reportOptions;
@@ -112,7 +118,7 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
                                                       "print their results as JSON");
     session->add_option("document", sessionFile, "The JSON document (- or nothing: standard input)");
     session->footer(R"(Document: {"separator": ".", "commands": [{"command": "calculate" | "preselect",)"
-                    R"( "model": "simple" | "double", "material": TEXT, "fields": {NAME: TEXT, ...}}, ...]})");
+                    R"( "model": "simple" | "double" | "单跨" | "双跨", "material": TEXT, "fields": {NAME: TEXT, ...}}, ...]})");
 
     std::string schedule;
     std::optional<std::string> reportsDirectory;

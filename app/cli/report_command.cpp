@@ -1,40 +1,47 @@
 #include "report_command.h"
 
 #include "errors.h"
+#include "exit_status.h"
 
 namespace zantrel::cli {
+
+TReportDocument WindowDocument(TMemoryWindow& window, std::string title) {
+    TReportDocument document;
+    document.title = std::move(title);
+    document.report = window.Report().Lines();
+    document.conclusion = window.Conclusion().Lines();
+    document.suggestion = MultiSpanBoxesText(window.MultiSpanBoxes());
+    return document;
+}
 
 int RunReport(const TSingleCommand& command, std::ostream& out, std::ostream& err) {
     TMemoryWindow window(command.separator);
     TDesignSession session;
-    session.FormActivate();
     ApplySettings(window, command.settings);
-    try {
-        const TCalculationOutcome outcome = window.Calculate(session);
-        WriteReportText(out, window);
-        return OutcomeExitStatus(outcome);
-    } catch (const ECalculationError& e) {
-        // The conclusion memo is only rewritten once the report is complete,
-        // so after an error only the report lines written so far are news.
-        if (ReportWritten(window))
-            for (const std::string& line : window.Memo1().Lines()) out << line << '\n';
-        err << ErrorBoxText(e.what()) << '\n';
+    const TCalculationResult result = window.Calculate(session);
+    if (const auto& error = result.error) {
+        // The conclusion is only rewritten once the report is complete, so
+        // after an error only the report lines written so far are news.
+        if (error->stage == TCalculationStage::Concluding)
+            for (const std::string& line : window.Report().Lines()) out << line << '\n';
+        err << ErrorBoxText(error->message) << '\n';
         return kExitError;
     }
+    out << RenderPlainText(WindowDocument(window));
+    return OutcomeExitStatus(result.outcome);
 }
 
 int RunPreselect(const TSingleCommand& command, std::ostream& out, std::ostream& err) {
     TMemoryWindow window(command.separator);
     TDesignSession session;
-    session.FormActivate();
     ApplySettings(window, command.settings);
     try {
         window.Preselect(session);
     } catch (const ECalculationError& e) {
-        err << ErrorBoxText(e.what()) << '\n';
+        err << ErrorBoxText(e.Message()) << '\n';
         return kExitError;
     }
-    for (const std::string& line : window.Memo2().Lines()) out << line << '\n';
+    for (const std::string& line : window.Preselection().Lines()) out << line << '\n';
     return kExitPassed;
 }
 

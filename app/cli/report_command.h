@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string>
 
+#include "report_document.h"
+#include "memory_window.h"
 #include "window_settings.h"
 
 namespace zantrel::cli {
@@ -12,6 +14,9 @@ struct TSingleCommand {
     TWindowSettings settings;
     std::string separator = ".";
 };
+
+// What a window shows after a Calculate, as a document with the given title.
+TReportDocument WindowDocument(TMemoryWindow& window, std::string title = {});
 
 // Calculate: prints the report and the conclusion to out. Returns 0 when both
 // checks are satisfied, 1 when one is not, 2 on an input or arithmetic error,

@@ -6,24 +6,16 @@
 #include <string>
 #include <string_view>
 
-#include "memory_window.h"
+#include "report_document.h"
 
 namespace zantrel::cli {
 
-enum class TReportFormat { Text, Markdown };
+using TReportFormat = TDocumentFormat;
 
 // Why an id cannot name a report file, or empty when it can. Refused: the
 // empty id, "." and "..", ids holding "/", "\", NUL or another control
 // character, and ids longer than 200 bytes.
 std::string IdProblem(std::string_view id);
-
-// The report and conclusion as `report` prints them.
-std::string ReportPlainText(TMemoryWindow& window);
-
-// A Markdown page: the id as title, the report lines in a fenced code block
-// (so that the aligned continuation lines keep their blanks), and the
-// conclusion as a section with one list item per verdict.
-std::string ReportMarkdown(std::string_view id, TMemoryWindow& window);
 
 // The directory the reports are written to, created if missing. Files are
 // created or replaced directly inside it and never through a symbolic link.
@@ -37,9 +29,10 @@ public:
     // The file name of an id: "<id>.txt" or "<id>.md".
     std::string FileName(std::string_view id) const;
 
-    // Writes the report of a safe id; raises std::runtime_error with a
-    // message naming the file when it cannot be written.
-    void Write(std::string_view id, TMemoryWindow& window);
+    // Writes the document of a safe id in the directory's format; raises
+    // std::runtime_error with a message naming the file when it cannot be
+    // written.
+    void Write(std::string_view id, const TReportDocument& document);
 
 private:
     std::filesystem::path directory_;

@@ -8,6 +8,13 @@
 
 #include "design_data.h"
 #include "errors.h"
+#include "exit_status.h"
+#include "field_assignments.h"
+#include "decimal_separator.h"
+#include "hex_float.h"
+#include "memory_window.h"
+#include "model_names.h"
+#include "usage_error.h"
 
 namespace zantrel::cli {
 
@@ -44,9 +51,9 @@ TSessionCommand ParseCommand(const json& entry, const std::string& where) {
             named = true;
         } else if (key == "model") {
             const std::string& name = ExpectString(value, place);
-            if (name != "simple" && name != "double")
-                Refuse(place, "unknown model \"" + name + "\" (use \"simple\" or \"double\")");
-            command.settings.model = ModelFromName(name, false);
+            command.settings.model = ModelFromName(name);
+            if (!command.settings.model)
+                Refuse(place, "unknown model \"" + name + "\" (use " + std::string(kModelNameList) + ")");
         } else if (key == "material") {
             command.settings.material = ExpectString(value, place);
         } else if (key == "fields") {
@@ -84,11 +91,11 @@ ordered_json Lines(const TStringMemo& memo) {
 ordered_json Result(const std::optional<std::string>& error, TMemoryWindow& window, const TDesignData& data) {
     ordered_json result;
     result["error"] = error ? ordered_json(*error) : ordered_json(nullptr);
-    result["memo1"] = Lines(window.Memo1());
-    result["memo2"] = Lines(window.Memo2());
-    result["memo3"] = Lines(window.Memo3());
-    result["checkbox2"] = window.CheckBox2();
-    result["checkbox3"] = window.CheckBox3();
+    result["memo1"] = Lines(window.Report());
+    result["memo2"] = Lines(window.Preselection());
+    result["memo3"] = Lines(window.Conclusion());
+    result["checkbox2"] = window.MultiSpanBoxes().determinate;
+    result["checkbox3"] = window.MultiSpanBoxes().onceIndeterminate;
     ordered_json record = ordered_json::object();
     for (const auto& field : kDesignFields) record[std::string(field.name)] = HexFloat(data.*field.member);
     result["record"] = std::move(record);
@@ -138,20 +145,20 @@ int RunSession(std::istream& in, std::ostream& out, std::ostream& err) {
 
     TMemoryWindow window(document.separator);
     TDesignSession session;
-    session.FormActivate();
     out << "{\"results\":[";
     bool first = true;
     for (const TSessionCommand& command : document.commands) {
         window.ResetInputs();
         ApplySettings(window, command.settings);
         std::optional<std::string> error;
-        try {
-            if (command.preselect)
+        if (command.preselect) {
+            try {
                 window.Preselect(session);
-            else
-                window.Calculate(session);
-        } catch (const ECalculationError& e) {
-            error = ErrorBoxText(e.what());
+            } catch (const ECalculationError& e) {
+                error = ErrorBoxText(e.Message());
+            }
+        } else if (const TCalculationResult result = window.Calculate(session); result.error) {
+            error = ErrorBoxText(result.error->message);
         }
         out << (first ? "\n" : ",\n")
             << Result(error, window, session.Data()).dump(-1, ' ', false, ordered_json::error_handler_t::replace);

@@ -24,7 +24,8 @@ struct TSessionDocument {
 
 // Reads and checks the whole document:
 //   {"separator": ".", "commands": [{"command": "calculate" | "preselect",
-//     "model": "simple" | "double", "material": TEXT, "fields": {NAME: TEXT}}]}
+//     "model": "simple" | "double" (or 单跨, 双跨; any ASCII case), "material": TEXT,
+//     "fields": {NAME: TEXT}}]}
 // "separator", "model", "material" and "fields" may be left out. Malformed
 // JSON, an unknown key, a wrong type, an unknown command, model or field name
 // raise TUsageError naming the place, e.g. "commands[2].fields.Wkk: ...".

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "report_files.h"
-#include "window_settings.h"
+#include "exit_status.h"
 
 namespace zantrel::cli {
 namespace {
@@ -82,21 +82,33 @@ TEST(Batch, ExitStatusIsTheWorstRow) {
     EXPECT_EQ(headerOnly.out, Summary({}));
 }
 
-TEST(Batch, AHeaderThatCannotBeReadStopsBeforeAnyOutput) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"id,Wkk\nA,1\n", "s.csv: row 1, column 2: unknown column \"Wkk\""},
-        {"id,Wk,Wk\nA,1,2\n", "s.csv: row 1, column 3: the column \"Wk\" is named twice"},
-        {"model,Wk\nsimple,1\n", "s.csv: row 1: no \"id\" column"},
-        {"", "s.csv: the schedule is empty"},
-        {",,\n\n", "s.csv: the schedule is empty"},
-    };
-    for (const auto& [schedule, message] : cases) {
-        const TBatchRun run = Batch(schedule);
-        EXPECT_EQ(run.status, 2) << schedule;
-        EXPECT_EQ(run.out, "") << schedule;
-        EXPECT_EQ(run.err.rfind(message, 0), 0U) << run.err;
-    }
+struct THeaderCase {
+    const char* name;
+    const char* schedule;
+    const char* message;  // how standard error begins
+};
+
+void PrintTo(const THeaderCase& c, std::ostream* os) { *os << c.name; }
+
+class BatchHeader : public testing::TestWithParam<THeaderCase> {};
+
+TEST_P(BatchHeader, ThatCannotBeReadStopsBeforeAnyOutput) {
+    const THeaderCase& c = GetParam();
+    const TBatchRun run = Batch(c.schedule);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind(c.message, 0), 0U) << run.err;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, BatchHeader,
+    testing::Values(THeaderCase{"UnknownColumn", "id,Wkk\nA,1\n", "s.csv: row 1, column 2: unknown column \"Wkk\""},
+                    THeaderCase{"ColumnNamedTwice", "id,Wk,Wk\nA,1,2\n",
+                                "s.csv: row 1, column 3: the column \"Wk\" is named twice"},
+                    THeaderCase{"NoIdColumn", "model,Wk\nsimple,1\n", "s.csv: row 1: no \"id\" column"},
+                    THeaderCase{"Empty", "", "s.csv: the schedule is empty"},
+                    THeaderCase{"OnlyEmptyCells", ",,\n\n", "s.csv: the schedule is empty"}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Batch, RowsOfEmptyCellsAndUnnamedEmptyColumnsArePassedOver) {
     const TBatchRun run = Batch("id,,Wk,\r\nA,,,\r\n,,,\r\n\r\nB,,1.5\r\n");
@@ -181,6 +193,38 @@ TEST_F(ReportFiles, UnsafeAndRepeatedIdsAreRefusedAndNothingIsWrittenOutside) {
     EXPECT_NE(messages[1].find("row 4 (id ..), column 1 (id): the id \"..\" is not a file name"), std::string::npos);
     EXPECT_NE(messages[2].find("row 5 (id L): cannot write"), std::string::npos);
     EXPECT_NE(messages[3].find("row 6 (id A), column 1 (id): the id \"A\" was used on row 2 already"), std::string::npos);
+}
+
+// The column of an error is the field the error arose in, whatever the
+// order of the columns; errors of the formulas name no column.
+TEST(Batch, AnErrorNamesTheColumnOfItsFieldAndKeepsItsWholeText) {
+    using namespace std::string_literals;
+    const TBatchRun run = Batch("f,id,Wk,An\n"
+                                "1\0""5,A,,\n"
+                                ",B,1E400,\n"
+                                ",C,,0\n"
+                                "85.5,D,1.5,16\n"s);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, Summary({"A,simple,,,,,,,,column 1 (f): '1\0""5' is not a valid floating point value."s,
+                                "B,simple,,,,,,,,column 3 (Wk): Floating point overflow.",
+                                "C,simple,,,,,,,,Floating point division by zero.",
+                                std::string("D,simple,") + kInitialRow}));
+    EXPECT_EQ(run.err, "s.csv: row 2 (id A), column 1 (f): '1\0""5' is not a valid floating point value.\n"
+                       "s.csv: row 3 (id B), column 3 (Wk): Floating point overflow.\n"
+                       "s.csv: row 4 (id C): Floating point division by zero.\n"s);
+}
+
+TEST(Batch, ModelNamesAreThoseOfEveryOtherDoor) {
+    const TBatchRun run = Batch("id,model\nA,Double\nB,双跨\nC,SIMPLE\nD,triple\n");
+    EXPECT_EQ(run.status, 2);
+    const std::string out = run.out;
+    EXPECT_NE(out.find("\nA,double,"), std::string::npos) << out;
+    EXPECT_NE(out.find("\nB,double,"), std::string::npos) << out;
+    EXPECT_NE(out.find("\nC,simple,"), std::string::npos) << out;
+    EXPECT_NE(out.find("D,triple,,,,,,,,\"column 2 (model): unknown model \"\"triple\"\" (use simple, double, 单跨 or "
+                       "双跨)\"\n"),
+              std::string::npos)
+        << out;
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "exit_status.h"
+#include "field_assignments.h"
+
 namespace zantrel::cli {
 namespace {
 
@@ -54,6 +57,8 @@ struct TStatusCase {
     const char* lastLine;    // of standard output
     const char* err;
 };
+
+void PrintTo(const TStatusCase& c, std::ostream* os) { *os << c.name; }
 
 class ReportStatus : public testing::TestWithParam<TStatusCase> {};
 

@@ -3,6 +3,9 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
+
+#include "exit_status.h"
+#include "hex_float.h"
 #include <nlohmann/json.hpp>
 
 namespace zantrel::cli {
@@ -27,42 +30,49 @@ TSessionRun RunDocument(const std::string& document) {
 }
 
 struct TRefusal {
+    const char* name;
     const char* document;
     const char* message;  // part of the message
 };
 
-TEST(SessionDocument, RefusedWithAClearMessageAndNoOutput) {
-    const TRefusal refusals[] = {
-        {"", "malformed JSON"},
-        {R"json({"commands": [)json", "malformed JSON"},
-        {R"json({"commands": []} trailing)json", "malformed JSON"},
-        {R"json([])json", "must be a JSON object"},
-        {R"json({})json", "\"commands\" is missing"},
-        {R"json({"commands": [], "comands": []})json", "comands: unknown key"},
-        {R"json({"commands": {}})json", "commands: expected an array, found object"},
-        {R"json({"commands": [1]})json", "commands[0]: expected an object, found number"},
-        {R"json({"commands": [{"model": "simple"}]})json", "commands[0]: the key \"command\" is missing"},
-        {R"json({"commands": [{"command": "calc"}]})json", "commands[0].command: unknown command \"calc\""},
-        {R"json({"commands": [{"command": "calculate", "modle": "double"}]})json", "commands[0].modle: unknown key"},
-        {R"json({"commands": [{"command": "calculate", "model": "triple"}]})json", "commands[0].model: unknown model"},
-        {R"json({"commands": [{"command": "calculate", "model": 1}]})json", "commands[0].model: expected a string"},
-        {R"json({"commands": [{"command": "calculate", "material": null}]})json", "commands[0].material: expected a string"},
-        {R"json({"commands": [{"command": "calculate", "fields": []}]})json", "commands[0].fields: expected an object"},
-        {R"json({"commands": [{"command": "calculate"}, {"command": "calculate", "fields": {"Wkk": "1"}}]})json",
-         "commands[1].fields.Wkk: unknown field name"},
-        {R"json({"commands": [{"command": "calculate", "fields": {"Wk": 1.5}}]})json",
-         "commands[0].fields.Wk: expected a string, found number"},
-        {R"json({"separator": "", "commands": []})json", "separator: the decimal separator is empty"},
-        {R"json({"separator": "5", "commands": []})json", "separator: \"5\" cannot be the decimal separator"},
-        {R"json({"separator": 46, "commands": []})json", "separator: expected a string"},
-    };
-    for (const auto& refusal : refusals) {
-        const TSessionRun run = RunDocument(refusal.document);
-        EXPECT_EQ(run.status, 2) << refusal.document;
-        EXPECT_EQ(run.out, "") << refusal.document;
-        EXPECT_NE(run.err.find(refusal.message), std::string::npos) << refusal.document << "\n" << run.err;
-    }
+void PrintTo(const TRefusal& c, std::ostream* os) { *os << c.name; }
+
+class SessionDocument : public testing::TestWithParam<TRefusal> {};
+
+TEST_P(SessionDocument, RefusedWithAClearMessageAndNoOutput) {
+    const TRefusal& refusal = GetParam();
+    const TSessionRun run = RunDocument(refusal.document);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(refusal.message), std::string::npos) << run.err;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, SessionDocument,
+    testing::Values(
+        TRefusal{"EmptyDocument", "", "malformed JSON"},
+        TRefusal{"UnclosedArray", R"json({"commands": [)json", "malformed JSON"},
+        TRefusal{"TrailingText", R"json({"commands": []} trailing)json", "malformed JSON"},
+        TRefusal{"NotAnObject", R"json([])json", "must be a JSON object"},
+        TRefusal{"NoCommands", R"json({})json", "\"commands\" is missing"},
+        TRefusal{"UnknownDocumentKey", R"json({"commands": [], "comands": []})json", "comands: unknown key"},
+        TRefusal{"CommandsNotAnArray", R"json({"commands": {}})json", "commands: expected an array, found object"},
+        TRefusal{"CommandNotAnObject", R"json({"commands": [1]})json", "commands[0]: expected an object, found number"},
+        TRefusal{"NoCommandKey", R"json({"commands": [{"model": "simple"}]})json", "commands[0]: the key \"command\" is missing"},
+        TRefusal{"UnknownCommand", R"json({"commands": [{"command": "calc"}]})json", "commands[0].command: unknown command \"calc\""},
+        TRefusal{"UnknownCommandKey", R"json({"commands": [{"command": "calculate", "modle": "double"}]})json", "commands[0].modle: unknown key"},
+        TRefusal{"UnknownModel", R"json({"commands": [{"command": "calculate", "model": "triple"}]})json", "commands[0].model: unknown model"},
+        TRefusal{"ModelNotAString", R"json({"commands": [{"command": "calculate", "model": 1}]})json", "commands[0].model: expected a string"},
+        TRefusal{"MaterialNotAString", R"json({"commands": [{"command": "calculate", "material": null}]})json", "commands[0].material: expected a string"},
+        TRefusal{"FieldsNotAnObject", R"json({"commands": [{"command": "calculate", "fields": []}]})json", "commands[0].fields: expected an object"},
+        TRefusal{"UnknownFieldName", R"json({"commands": [{"command": "calculate"}, {"command": "calculate", "fields": {"Wkk": "1"}}]})json",
+                 "commands[1].fields.Wkk: unknown field name"},
+        TRefusal{"FieldTextNotAString", R"json({"commands": [{"command": "calculate", "fields": {"Wk": 1.5}}]})json",
+                 "commands[0].fields.Wk: expected a string, found number"},
+        TRefusal{"EmptySeparator", R"json({"separator": "", "commands": []})json", "separator: the decimal separator is empty"},
+        TRefusal{"DigitSeparator", R"json({"separator": "5", "commands": []})json", "separator: \"5\" cannot be the decimal separator"},
+        TRefusal{"SeparatorNotAString", R"json({"separator": 46, "commands": []})json", "separator: expected a string"}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Session, EachResultHasTheWindowAndTheRecord) {
     const TSessionRun run = RunDocument(R"json({"commands": [{"command": "calculate"}]})json");
@@ -164,6 +174,25 @@ TEST(Session, PreselectionStoresTheRequiredValuesAndUsesTheDocumentSeparator) {
     EXPECT_EQ(run.results[0]["record"]["Wx"], HexFloat(34));
     EXPECT_EQ(run.results[1]["record"]["Ix"], HexFloat(420));  // read afresh from the field
     EXPECT_EQ(run.results[1]["memo1"][9], "1、风荷载标准值Wk：1,5KN/m^2");  // the initial text again
+}
+
+// The error keeps the whole field text: a NUL in it does not cut the message.
+TEST(Session, AnErrorKeepsTheWholeFieldText) {
+    const TSessionRun run = RunDocument(R"json({"commands": [
+        {"command": "calculate", "fields": {"f": "1\u00005"}},
+        {"command": "preselect", "fields": {"Wk": "2\u0000"}}]})json");
+    ASSERT_EQ(run.status, 0) << run.err;
+    using namespace std::string_literals;
+    EXPECT_EQ(run.results[0]["error"], "'1\0""5' is not a valid floating point value."s);
+    EXPECT_EQ(run.results[1]["error"], "'2\0' is not a valid floating point value."s);
+}
+
+TEST(Session, ModelNamesAreThoseOfEveryOtherDoor) {
+    const TSessionRun run = RunDocument(R"json({"commands": [
+        {"command": "calculate", "model": "Double"}, {"command": "calculate", "model": "单跨"}]})json");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.results[0]["memo1"].size(), 76U);  // the double span's report
+    EXPECT_EQ(run.results[1]["memo1"].size(), 69U);
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ using Lines = std::vector<std::string>;
 struct Preselection : ::testing::Test {
     TDesignSession session;
     TMemoryWindow window;
-    void SetUp() override { session.FormActivate(); }
-    const Lines& Memo2() { return window.Memo2().Lines(); }
+    void SetUp() override { session.RestoreReferenceSeries(); }
+    const Lines& Memo2() { return window.Preselection().Lines(); }
 };
 
 TEST_F(Preselection, InitialInputsBothModels) {
@@ -63,11 +63,11 @@ TEST_F(Preselection, SectionFieldsAreNotReadAndTheLimitDoesNotEnter) {
     window.SetFieldText(TInputField::DeflLimitN, "250");
     window.Preselect(session);
     EXPECT_EQ(Memo2().at(3), "    Ix>311");
-    EXPECT_THROW(window.Calculate(session), EConvertError);
+    EXPECT_THROW(window.Calculate(session).ThrowIfFailed(), EConvertError);
 }
 
 TEST_F(Preselection, FailuresLeaveTheMemo) {
-    const Lines initial(kMemo2InitialLines.begin(), kMemo2InitialLines.end());
+    const Lines initial(kPreselectionInitialLines.begin(), kPreselectionInitialLines.end());
     EXPECT_EQ(Memo2(), initial);
     window.SetFieldText(TInputField::La, "x");
     EXPECT_THROW(window.Preselect(session), EConvertError);
@@ -93,7 +93,7 @@ TEST_F(Preselection, CalculateReadsTheSectionFieldsAfresh) {
     window.Calculate(session);
     EXPECT_EQ(session.Data().Wx, 54);
     EXPECT_EQ(session.Data().Ix, 420);
-    EXPECT_EQ(window.Memo1().Lines().at(19), "1、绕强轴惯性矩Ix：420cm^4");
+    EXPECT_EQ(window.Report().Lines().at(19), "1、绕强轴惯性矩Ix：420cm^4");
 }
 
 }  // namespace

@@ -30,16 +30,12 @@ struct Window : ::testing::Test {
     TMemoryWindow window;
 
     void Set(TInputField field, std::string text) { window.SetFieldText(field, std::move(text)); }
-    const Lines& Report() { return window.Memo1().Lines(); }
-    const Lines& Conclusion() { return window.Memo3().Lines(); }
+    const Lines& Report() { return window.Report().Lines(); }
+    const Lines& Conclusion() { return window.Conclusion().Lines(); }
     std::string Line(std::size_t number) { return Report().at(number - 1); }
     std::string Fails() {
-        try {
-            window.Calculate(session);
-        } catch (const ECalculationError& e) {
-            return ErrorBoxText(e.what());
-        }
-        return "no error";
+        const TCalculationResult result = window.Calculate(session);
+        return result.error ? ErrorBoxText(result.error->message) : "no error";
     }
 };
 
@@ -47,8 +43,8 @@ TEST_F(Window, SimpleBeamInitialInputsGiveTheWholeReport) {
     window.Calculate(session);
     EXPECT_EQ(Report(), Golden("simple_beam_initial.txt"));
     EXPECT_EQ(Conclusion(), (Lines{"结论：", "挠度满足!", "强度满足!"}));
-    EXPECT_FALSE(window.CheckBox2());
-    EXPECT_FALSE(window.CheckBox3());
+    EXPECT_FALSE(window.MultiSpanBoxes().determinate);
+    EXPECT_FALSE(window.MultiSpanBoxes().onceIndeterminate);
 }
 
 TEST_F(Window, DoubleSpanInitialInputsGiveTheWholeReport) {
@@ -73,8 +69,8 @@ TEST_P(Suggestion, StrengthFailureTicksTheMultiSpanBoxes) {
     Set(TInputField::f, GetParam().f);
     window.Calculate(session);
     EXPECT_EQ(Line(63), GetParam().line63);
-    EXPECT_EQ(window.CheckBox2(), GetParam().checkBox2);
-    EXPECT_EQ(window.CheckBox3(), GetParam().checkBox3);
+    EXPECT_EQ(window.MultiSpanBoxes().determinate, GetParam().checkBox2);
+    EXPECT_EQ(window.MultiSpanBoxes().onceIndeterminate, GetParam().checkBox3);
     EXPECT_EQ(Conclusion(), GetParam().conclusion);
 }
 
@@ -91,10 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
                        {"结论：", "挠度满足!", "强度满足!"}}));
 
 TEST_F(Window, SatisfiedStrengthLeavesTheBoxesAsTheUserSetThem) {
-    window.SetCheckBox2(true);
+    window.SetMultiSpanBoxes({true, false});
     window.Calculate(session);
-    EXPECT_TRUE(window.CheckBox2());
-    EXPECT_FALSE(window.CheckBox3());
+    EXPECT_TRUE(window.MultiSpanBoxes().determinate);
+    EXPECT_FALSE(window.MultiSpanBoxes().onceIndeterminate);
 }
 
 TEST_F(Window, SuggestionBoundariesAreDecidedInExtendedPrecision) {
@@ -110,12 +106,12 @@ TEST_F(Window, SuggestionBoundariesAreDecidedInExtendedPrecision) {
     Set(TInputField::f, "76");
     window.Calculate(session);
     ASSERT_EQ(session.Data().Sigma, 100);
-    EXPECT_TRUE(window.CheckBox2());  // 0.76 * 100 == 76 in extended
-    EXPECT_TRUE(window.CheckBox3());
+    EXPECT_TRUE(window.MultiSpanBoxes().determinate);  // 0.76 * 100 == 76 in extended
+    EXPECT_TRUE(window.MultiSpanBoxes().onceIndeterminate);
     Set(TInputField::f, "60");
     window.Calculate(session);
-    EXPECT_FALSE(window.CheckBox2());  // 0.6 * 100 lies just above 60
-    EXPECT_FALSE(window.CheckBox3());
+    EXPECT_FALSE(window.MultiSpanBoxes().determinate);  // 0.6 * 100 lies just above 60
+    EXPECT_FALSE(window.MultiSpanBoxes().onceIndeterminate);
     EXPECT_EQ(Conclusion().back(), "各力学模型可能均不满足!");
 }
 
@@ -150,7 +146,7 @@ TEST_F(Window, DoubleSpanFailingBothChecks) {
     EXPECT_EQ(Line(65), "结果：144.43N/mm^2＞f=85.5N/mm^2  强度不满足!");
     EXPECT_EQ(Line(76), "结果：20.91mm＞3300/180=18mm  挠度不满足!");
     EXPECT_EQ(Conclusion(), (Lines{"结论：", "挠度不满足!", "强度不满足!"}));
-    EXPECT_FALSE(window.CheckBox2());
+    EXPECT_FALSE(window.MultiSpanBoxes().determinate);
 }
 
 TEST_F(Window, ZeroDeflectionLimitStopsAfterTheUmaxLine) {
@@ -159,17 +155,17 @@ TEST_F(Window, ZeroDeflectionLimitStopsAfterTheUmaxLine) {
         Set(TInputField::DeflLimitN, "180");
         Set(TInputField::f, "40");
         window.Calculate(session);  // a conclusion to keep, and both boxes cleared
-        window.SetCheckBox2(true);
+        window.SetMultiSpanBoxes({true, false});
         const Lines conclusion = Conclusion();
         window.SelectModel(model);
-        if (model == kSimple) window.SetCheckBox2(true);
+        if (model == kSimple) window.SetMultiSpanBoxes({true, false});
         Set(TInputField::DeflLimitN, "0");
         EXPECT_EQ(Fails(), "Floating point division by zero.");
         const std::size_t lines = model == kSimple ? 68 : 75;
         ASSERT_EQ(Report().size(), lines);
         EXPECT_EQ(Report().back(), model == kSimple ? "        =13.59mm" : "    =4.32mm");
         EXPECT_EQ(Conclusion(), conclusion);
-        EXPECT_EQ(window.CheckBox2(), model == kSimple);
+        EXPECT_EQ(window.MultiSpanBoxes().determinate, model == kSimple);
     }
 }
 
@@ -212,8 +208,8 @@ TEST_F(Window, FailuresBeforeTheReportLeaveBothMemos) {
 TEST_F(Window, CommaSeparatorThroughout) {
     TMemoryWindow comma(",");
     comma.Calculate(session);
-    EXPECT_EQ(comma.Memo1().Lines().at(4), "3、立柱跨度L：3,3m");
-    EXPECT_EQ(comma.Memo1().Lines().at(68), "结果：13,59mm≤3300/180=18mm  挠度满足!");
+    EXPECT_EQ(comma.Report().Lines().at(4), "3、立柱跨度L：3,3m");
+    EXPECT_EQ(comma.Report().Lines().at(68), "结果：13,59mm≤3300/180=18mm  挠度满足!");
 }
 
 }  // namespace

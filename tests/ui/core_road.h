@@ -28,12 +28,12 @@ struct TCoreOutcome {
 
 class TCoreRoad {
 public:
-    TCoreRoad() { session_.FormActivate(); }
+    TCoreRoad() { session_.RestoreReferenceSeries(); }
 
     // Each command runs on the one record, as the window's do, so that the
     // record never differs from the window's.
     TCoreOutcome Calculate(const TForm1& form) {
-        return Run(form, [this](TMemoryWindow& window) { window.Calculate(session_); });
+        return Run(form, [this](TMemoryWindow& window) { window.Calculate(session_).ThrowIfFailed(); });
     }
     TCoreOutcome Preselect(const TForm1& form) {
         return Run(form, [this](TMemoryWindow& window) { window.Preselect(session_); });
@@ -57,12 +57,14 @@ private:
         try {
             command(window);
             outcome.succeeded = true;
+        } catch (const ECalculationError& error) {
+            outcome.errorBoxText = QString::fromStdString(ErrorBoxText(error.Message()));
         } catch (const std::exception& error) {
             outcome.errorBoxText = QString::fromStdString(ErrorBoxText(error.what()));
         }
-        outcome.memo1 = Lines(window.Memo1());
-        outcome.memo2 = Lines(window.Memo2());
-        outcome.memo3 = Lines(window.Memo3());
+        outcome.memo1 = Lines(window.Report());
+        outcome.memo2 = Lines(window.Preselection());
+        outcome.memo3 = Lines(window.Conclusion());
         return outcome;
     }
 

@@ -1,4 +1,7 @@
-#include "window_settings.h"
+#include "decimal_separator.h"
+#include "field_assignments.h"
+#include "hex_float.h"
+#include "usage_error.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +22,6 @@ TEST(Separator, OneCharacterThatCannotBePartOfANumber) {
         EXPECT_NE(SeparatorProblem(refused), "") << refused;
 }
 
-TEST(ModelNames, EnglishAlwaysChineseOnRequest) {
-    EXPECT_EQ(ModelFromName("simple", false), TMechanicalModel::mmSimpleBeam);
-    EXPECT_EQ(ModelFromName("Double", false), TMechanicalModel::mmDoubleSpan);
-    EXPECT_EQ(ModelFromName("双跨", false), std::nullopt);
-    EXPECT_EQ(ModelFromName("双跨", true), TMechanicalModel::mmDoubleSpan);
-    EXPECT_EQ(ModelFromName("单跨", true), TMechanicalModel::mmSimpleBeam);
-    for (const char* refused : {"", "single", " simple", "simple ", "单跨简支(拉弯)"})
-        EXPECT_EQ(ModelFromName(refused, true), std::nullopt) << refused;
-}
-
 TEST(FieldAssignments, TextIsEverythingAfterTheFirstEqualsSign) {
     const auto fields = ParseFieldAssignments({"Wk=1.5", "f=", "An=a=b", "GammaP= 1.050 "});
     ASSERT_EQ(fields.size(), 4U);
@@ -43,29 +36,6 @@ TEST(FieldAssignments, RefusesWhatNamesNoFieldOnce) {
         {"Wk"}, {"Wkk=1"}, {"wk=1"}, {"=1"}, {"Lb=3"}, {"Sigma=1"}, {"Wk=1", "Wk=2"}};
     for (const auto& arguments : refused)
         EXPECT_THROW(ParseFieldAssignments(arguments), TUsageError) << arguments.front();
-}
-
-TEST(ApplySettings, GivenFieldsWinOverThePresetTheyFollow) {
-    TMemoryWindow window;
-    TWindowSettings settings;
-    settings.material = "Q345(壁厚≤16)";
-    settings.fields = {{TInputField::f, "300"}};
-    ApplySettings(window, settings);
-    EXPECT_EQ(window.FieldText(TInputField::f), "300");
-    EXPECT_EQ(window.FieldText(TInputField::DeflLimitN), "250");
-    EXPECT_EQ(window.FieldText(TInputField::E), "2.06E5");
-    EXPECT_EQ(window.MaterialText(), "Q345(壁厚≤16)");
-}
-
-TEST(ApplySettings, SwitchingToTheDoubleSpanClearsTheBoxesAndLeftOutKeepsThem) {
-    TMemoryWindow window;
-    window.SetCheckBox2(true);
-    window.SetCheckBox3(true);
-    ApplySettings(window, {});  // nothing set: the model stays
-    EXPECT_TRUE(window.CheckBox2() && window.CheckBox3());
-    ApplySettings(window, TWindowSettings{TMechanicalModel::mmDoubleSpan, std::nullopt, {}});
-    EXPECT_FALSE(window.CheckBox2() || window.CheckBox3());
-    EXPECT_EQ(window.Model(), TMechanicalModel::mmDoubleSpan);
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+// Doubles written exactly, for the session's record.
+
+#include <string>
+
+namespace zantrel::cli {
+
+// C99 hexadecimal floating point, as printf's %a writes it:
+// 3.3 -> "0x1.a666666666666p+1", -0.0 -> "-0x0p+0".
+std::string HexFloat(double value);
+
+}  // namespace zantrel::cli

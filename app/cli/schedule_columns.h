@@ -1,0 +1,71 @@
+#pragma once
+// The columns of a schedule, named by its header row, and what a data row's
+// cells set in the window.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "input_field.h"
+#include "window_settings.h"
+
+namespace zantrel::cli {
+
+// A schedule that cannot be read at all (its header row, its bytes).
+class TScheduleError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Why a row could not be checked, and in which of its cells.
+struct TRowError {
+    std::optional<std::size_t> column;  // index into the row's cells
+    std::string message;
+};
+
+// What a data row sets: the window settings and the model's name as the
+// summary shows it ("simple" when the row names none).
+struct TRowSettings {
+    TWindowSettings settings;
+    std::string modelText = "simple";
+};
+
+class TScheduleColumns {
+public:
+    // Reads the header row: "id", "model", "material" and the input symbols,
+    // each at most once, empty names allowed. An unknown or repeated name, or
+    // no "id" column, raises TScheduleError naming the source, row and column.
+    TScheduleColumns(std::span<const std::string> header, std::uint64_t row, const std::string& sourceName);
+
+    std::size_t IdColumn() const { return idColumn_; }
+
+    // "column 3" or "column 3 (Wk)" for messages.
+    std::string ColumnName(std::size_t j) const;
+
+    // The column that holds a field, if the schedule has one.
+    std::optional<std::size_t> FieldColumn(TInputField field) const;
+
+    // The checks of a data row that need no calculation: no value in a column
+    // without a name, no undecodable bytes, a known model name. The row's
+    // settings, or the first error (its model text as far as it was read).
+    std::optional<TRowError> ReadRow(std::span<const std::string> cells, TRowSettings& row) const;
+
+    // A cell of the row, or empty beyond its end.
+    static std::string Cell(std::span<const std::string> cells, std::size_t j);
+
+private:
+    enum class TKind { Id, Model, Material, Field, Unnamed };
+    struct TColumn {
+        TKind kind = TKind::Unnamed;
+        std::string name;
+        TInputField field = TInputField::Wk;
+    };
+
+    std::vector<TColumn> columns_;
+    std::size_t idColumn_ = 0;
+};
+
+}  // namespace zantrel::cli
