@@ -8,6 +8,7 @@ namespace {
 
 const QString kSongFace = QStringLiteral("宋体");
 const QString kSansSerifFace = QStringLiteral("MS Sans Serif");
+const QString kFormulaFace = QStringLiteral("Inconsolata");  // fonts-inconsolata
 
 }  // namespace
 
@@ -24,6 +25,14 @@ QFont SongFont(int pixelSize) {
     QFont font(kSongFace);
     font.setPixelSize(pixelSize);
     font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+QFont MemoFont(int pixelSize) {
+    QFont font;
+    font.setFamilies({kFormulaFace, kSongFace});
+    font.setPixelSize(pixelSize);
+    font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }
 

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTextDocument>
+#include <QTimer>
 
 #include "about_box.h"
 #include "accessible_names.h"
@@ -111,7 +112,7 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& captio
 TMemoEdit* MakeMemo(QWidget* parent, const char* name, QRect place, const QString& text, bool scrollAndNoWrap) {
     auto* memo = Named(new TMemoEdit(text, parent), name);
     memo->setGeometry(place);
-    memo->setFont(SongFont(kMemoFontPixels));
+    memo->setFont(MemoFont(kMemoFontPixels));
     memo->setTabChangesFocus(true);
     // A narrow margin as in a plain edit control, so that the designed
     // lines of Memo2 fit its width.
@@ -436,13 +437,45 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+namespace {
+
+constexpr std::chrono::milliseconds kFrameWait{3000};
+
+}  // namespace
+
 // Centred on the desktop that spans all monitors when first shown.
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (shown_) return;
     shown_ = true;
+    CentreOnDesktop();
+    awaitingFrame_ = true;
+    // A window manager frames a new window within moments; without one the
+    // outer size never changes, and a later change is none of the first show's.
+    QTimer::singleShot(kFrameWait, this, [this] { awaitingFrame_ = false; });
+}
+
+// The outer frame centred. A window manager reports its frame (title bar and
+// borders) only after the window has been mapped, so the first centring
+// places the client area; once the outer size grows by the frame, the window
+// is centred again, once.
+void TForm1::CentreOnDesktop() {
     const QScreen* desktop = screen();
-    if (desktop) move(DesktopCentre(desktop->virtualSize(), frameGeometry().size()));
+    if (!desktop) return;
+    centredOuterSize_ = frameGeometry().size();
+    move(DesktopCentre(desktop->virtualSize(), centredOuterSize_));
+}
+
+bool TForm1::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (awaitingFrame_ && (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate ||
+                           event->type() == QEvent::UpdateRequest)) {
+        if (frameGeometry().size() != centredOuterSize_) {
+            awaitingFrame_ = false;
+            CentreOnDesktop();
+        }
+    }
+    return handled;
 }
 
 // Activated once in a run: when first shown and its first control takes the

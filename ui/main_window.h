@@ -87,6 +87,7 @@ protected:
     // leaves the key to the window.
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -102,6 +103,7 @@ private:
     void SetMemo3Height(int height);
     void ArrangeMemo3();
     void ShowDefaultButton(QWidget* focus);
+    void CentreOnDesktop();
 
     TDesignSession session_;
     std::unique_ptr<TFormCommandView> view_;
@@ -111,6 +113,8 @@ private:
     TAlign memo3Align_ = TAlign::alTop;
     int memo3Height_ = kMemo3TopHeight;
     bool shown_ = false;
+    bool awaitingFrame_ = false;  // first shown, the window manager's frame not yet known
+    QSize centredOuterSize_;
     bool activated_ = false;
 };
 

@@ -150,7 +150,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
 # the package names of the comma-separated list, without their versions
 depends_names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
-for dep in libqt6widgets6 libqt6core6 libqt6svg6 qt6-qpa-plugins libstdc++6 libc6 fonts-arphic-uming; do
+for dep in libqt6widgets6 libqt6core6 libqt6svg6 qt6-qpa-plugins libstdc++6 libc6 fonts-arphic-uming fonts-inconsolata; do
     grep -Fxq "$dep" <<<"$depends_names" || fail "Depends lacks $dep: $depends"
 done
 

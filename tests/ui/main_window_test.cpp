@@ -4,13 +4,16 @@
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QFrame>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextLayout>
 
 #include "about_box.h"
 #include "auto_complete_combo_box.h"
@@ -177,6 +180,34 @@ private slots:
             QCOMPARE(memo->font().pixelSize(), 16);
         QCOMPARE(Form().Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
         QCOMPARE(Form().Memo3->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    }
+
+    // The report's continuation lines are indented with blanks so that their
+    // "=" stands under the "=" of the line above; Latin letters come from a
+    // clear monospace face, Chinese from the Song face.
+    void memoFaceKeepsFormulasAlignedAndChineseInSong() {
+        for (QPlainTextEdit* memo : {Form().Memo1, Form().Memo2, Form().Memo3}) {
+            const QFontMetricsF metrics(memo->font());
+            for (const auto& [first, next] : {std::pair{"    qGk=Gk", "       =0.4"}, std::pair{"    σ=N/An", "      =2.14"},
+                                              std::pair{"    Umax=5", "        =5"}, std::pair{"    M=(qW", "     =(2.84"}})
+                QCOMPARE(metrics.horizontalAdvance(QString::fromUtf8(first).section(QLatin1Char('='), 0, 0) + '='),
+                         metrics.horizontalAdvance(QString::fromUtf8(next).section(QLatin1Char('='), 0, 0) + '='));
+        }
+        const QString line = QStringLiteral("风荷载标准值Wk：1.5KN/m^2");
+        QTextLayout layout(line, Form().Memo1->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const auto faceOf = [&layout](int from, int length) {
+            QStringList faces;
+            for (const QGlyphRun& run : layout.glyphRuns(from, length)) faces << run.rawFont().familyName();
+            faces.removeDuplicates();
+            return faces.join(QLatin1Char(','));
+        };
+        QCOMPARE(faceOf(0, 6), QStringLiteral("AR PL UMing CN"));
+        QCOMPARE(faceOf(6, 2), QStringLiteral("Inconsolata"));
+        QCOMPARE(faceOf(8, 1), QStringLiteral("AR PL UMing CN"));  // the fullwidth colon
+        QCOMPARE(faceOf(9, static_cast<int>(line.size()) - 9), QStringLiteral("Inconsolata"));
     }
 
     // Memo3, created last in Panel1, lies on top of the check boxes.
