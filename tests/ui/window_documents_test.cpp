@@ -93,13 +93,11 @@ private slots:
 
     void theMemoMenuOffersTheActionsInChinese() {
         QStringList texts;
-        QTimer::singleShot(100, [&texts] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu) return;
-            for (const QAction* action : menu->actions()) texts << action->text();
-            menu->close();
-        });
         OpenContextMenu(form_->Memo1, QPoint(10, 10));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (const QAction* action : menu->actions()) texts << action->text();
+        menu->close();
         for (const char* text : {"复制全部", "保存计算书…", "打印…", "打开项目…", "保存项目", "项目另存为…"})
             QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
         QVERIFY(texts.size() > 8);  // the memo's own editing commands come first
@@ -127,10 +125,8 @@ private slots:
 
     void noDesignedControlMovesAndThereIsNoMenuBar() {
         const QMap<QString, QRect> before = Places(*form_);
-        QTimer::singleShot(100, [] {
-            if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
-        });
         OpenContextMenu(form_->Memo3, QPoint(5, 5));
+        if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
         form_->Documents().CopyAll->trigger();
         QCOMPARE(Places(*form_), before);
         QVERIFY(form_->findChildren<QMenuBar*>().isEmpty());
@@ -187,6 +183,7 @@ private slots:
         // Through the action's handler, as the open dialog would call it.
         RunHandler(form_.get(), [this, &damaged] { form_->Documents().OpenProjectFrom(damaged); });
         QTRY_COMPARE(watcher.Seen(), 1);
+        message.remove(QChar(0x200B));  // the box's break opportunities in long runs
         QVERIFY2(message.startsWith(damaged + QStringLiteral(": written by a newer version")), qPrintable(message));
         QCOMPARE(FieldTexts(*form_), before);
         QCOMPARE(form_->Model(), TMechanicalModel::mmSimpleBeam);
