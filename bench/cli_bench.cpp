@@ -42,8 +42,13 @@ struct TInputs {
 };
 
 TInputs Inputs(int i) {
-    return {i % 2 != 0, i % 3 == 0 ? "6063-T6" : i % 7 == 0 ? "Q235(壁厚≤16)" : nullptr,
-            std::to_string(1 + i % 30 / 10.0), std::to_string(3 + i % 12 / 10.0), std::to_string(200 + i % 400),
+    return {i % 2 != 0,
+            i % 3 == 0   ? "6063-T6"
+            : i % 7 == 0 ? "Q235(壁厚≤16)"
+                         : nullptr,
+            std::to_string(1 + i % 30 / 10.0),
+            std::to_string(3 + i % 12 / 10.0),
+            std::to_string(200 + i % 400),
             std::to_string(30 + i % 60)};
 }
 

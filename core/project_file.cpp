@@ -199,8 +199,7 @@ TWindowSettings SettingsOverProject(const TProject& project, const TWindowSettin
     return settings;
 }
 
-TProject ProjectOfWindow(TMechanicalModel model, std::string material, const TFieldSource& fields,
-                         TTitleBlock title) {
+TProject ProjectOfWindow(TMechanicalModel model, std::string material, const TFieldSource& fields, TTitleBlock title) {
     TProject project;
     project.model = model;
     project.material = std::move(material);

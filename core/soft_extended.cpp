@@ -35,8 +35,8 @@ TUnpacked Unpack(TSoftExtended x) {
 TSoftExtended Zero(bool negative) { return TSoftExtended::FromBits(negative ? 0x8000u : 0u, 0); }
 
 TSoftExtended Make(bool negative, long biased, std::uint64_t significand) {
-    return TSoftExtended::FromBits(static_cast<std::uint16_t>((negative ? 0x8000u : 0u) | static_cast<unsigned>(biased)),
-                                   significand);
+    return TSoftExtended::FromBits(
+        static_cast<std::uint16_t>((negative ? 0x8000u : 0u) | static_cast<unsigned>(biased)), significand);
 }
 
 // Rounds m * 2^exponent (m's lowest bit may be a sticky bit standing for
@@ -66,7 +66,9 @@ TSoftExtended RoundPack(bool negative, TUint128 m, long exponent) {
 }
 
 // Magnitudes order as their stored exponent and significand do.
-TUint128 Magnitude(TSoftExtended x) { return {static_cast<std::uint64_t>(x.SignExponent() & 0x7FFFu), x.Significand()}; }
+TUint128 Magnitude(TSoftExtended x) {
+    return {static_cast<std::uint64_t>(x.SignExponent() & 0x7FFFu), x.Significand()};
+}
 
 bool Less(TUint128 a, TUint128 b) { return a.hi != b.hi ? a.hi < b.hi : a.lo < b.lo; }
 
@@ -148,7 +150,7 @@ TSoftExtended TSoftExtended::RoundToIntegral() const {
     if (IsZero()) return *this;
     const TUnpacked x = Unpack(*this);
     const int leading = x.exponent + 63;
-    if (leading >= 63) return *this;  // no fraction bits
+    if (leading >= 63) return *this;            // no fraction bits
     if (leading < -1) return Zero(x.negative);  // below one half
     const TUint128 m = ShiftRightSticky({x.significand, 0}, 63 - leading);
     std::uint64_t n = m.hi;

@@ -41,9 +41,7 @@ const QColor kGreen(0x00, 0x80, 0x00);
 const QColor kBlue(0x00, 0x00, 0xFF);
 const QColor kRed(0xFF, 0x00, 0x00);
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // A font colour: the text of labels, captions, edits and memos in the active
 // and the inactive window; disabled controls keep the toolkit's grey.
@@ -94,8 +92,7 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect place, QLabel* labe
     return edit;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QIcon& glyph,
-                        QRect place) {
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QIcon& glyph, QRect place) {
     auto* button = Named(new QPushButton(glyph, caption, parent), name);
     button->setGeometry(place);
     button->setIconSize(QSize(kGlyphSize, kGlyphSize));
@@ -280,10 +277,37 @@ void TForm1::SetInitialTexts() {
 // Labels, group boxes and panels take no focus; disabled controls are passed
 // over; Edit9 comes after Edit8.
 void TForm1::SetTabOrder() {
-    const std::initializer_list<QWidget*> order = {
-        RadioGroup1->Item(0), RadioGroup1->Item(1), Edit11, Edit12, Edit14, Edit7, Edit8, Edit9,
-        ComboBox1, Edit4, Edit5, Edit19, Edit1, Edit2, Edit3, BitBtn4, BitBtn1, BitBtn2, BitBtn3,
-        Edit10, Edit13, Edit15, Edit16, Edit17, Edit18, Edit6, Memo2, Memo1, Memo3, CheckBox2, CheckBox3};
+    const std::initializer_list<QWidget*> order = {RadioGroup1->Item(0),
+                                                   RadioGroup1->Item(1),
+                                                   Edit11,
+                                                   Edit12,
+                                                   Edit14,
+                                                   Edit7,
+                                                   Edit8,
+                                                   Edit9,
+                                                   ComboBox1,
+                                                   Edit4,
+                                                   Edit5,
+                                                   Edit19,
+                                                   Edit1,
+                                                   Edit2,
+                                                   Edit3,
+                                                   BitBtn4,
+                                                   BitBtn1,
+                                                   BitBtn2,
+                                                   BitBtn3,
+                                                   Edit10,
+                                                   Edit13,
+                                                   Edit15,
+                                                   Edit16,
+                                                   Edit17,
+                                                   Edit18,
+                                                   Edit6,
+                                                   Memo2,
+                                                   Memo1,
+                                                   Memo3,
+                                                   CheckBox2,
+                                                   CheckBox3};
     QWidget* previous = nullptr;
     for (QWidget* widget : order) {
         if (previous) QWidget::setTabOrder(previous, widget);

@@ -42,7 +42,9 @@ std::vector<std::string> MemoLines(const QPlainTextEdit* memo) {
     return lines;
 }
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 std::string Today() {
     const std::time_t now = std::time(nullptr);
@@ -59,8 +61,8 @@ struct TFileFilter {
     const char* extension;
 };
 constexpr TFileFilter kReportFilters[] = {
-    {"PDF 文档 (*.pdf)", ".pdf"},       {"ODF 文本文档 (*.odt)", ".odt"}, {"HTML 网页 (*.html *.htm)", ".html"},
-    {"纯文本 (*.txt)", ".txt"},         {"Markdown (*.md)", ".md"},
+    {"PDF 文档 (*.pdf)", ".pdf"}, {"ODF 文本文档 (*.odt)", ".odt"}, {"HTML 网页 (*.html *.htm)", ".html"},
+    {"纯文本 (*.txt)", ".txt"},   {"Markdown (*.md)", ".md"},
 };
 
 QString ReportFilters() {
@@ -101,7 +103,8 @@ QAction* TWindowDocuments::MakeAction(const QString& text, const QKeySequence& s
     action->setShortcutContext(Qt::WindowShortcut);
     // Added to the window so that the shortcut works wherever the focus is.
     form_.addAction(action);
-    connect(action, &QAction::triggered, this, [this, handler] { RunHandler(&form_, [this, handler] { (this->*handler)(); }); });
+    connect(action, &QAction::triggered, this,
+            [this, handler] { RunHandler(&form_, [this, handler] { (this->*handler)(); }); });
     return action;
 }
 
@@ -167,8 +170,8 @@ void TWindowDocuments::CopyAllClick() {
 void TWindowDocuments::SaveReportClick() {
     QString chosenFilter;
     const QString start = reportFolder_.isEmpty() ? QString() : reportFolder_;
-    QString path = QFileDialog::getSaveFileName(&form_, QStringLiteral("保存计算书"), start, ReportFilters(),
-                                                &chosenFilter);
+    QString path =
+        QFileDialog::getSaveFileName(&form_, QStringLiteral("保存计算书"), start, ReportFilters(), &chosenFilter);
     if (path.isEmpty()) return;
     path = WithExtension(path, chosenFilter, ".pdf");
     reportFolder_ = QFileInfo(path).absolutePath();

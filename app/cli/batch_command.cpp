@@ -32,9 +32,9 @@ public:
             reports_ = std::make_unique<TReportDirectory>(*options.reportsDirectory, options.format);
             reportIds_ = std::make_unique<TSeenIds>();
         }
-        calculator_ = std::make_unique<TBlockCalculator>(
-            options.separator, reports_.get(), options.workers ? options.workers : UsableProcessors(),
-            options.startThread);
+        calculator_ = std::make_unique<TBlockCalculator>(options.separator, reports_.get(),
+                                                         options.workers ? options.workers : UsableProcessors(),
+                                                         options.startThread);
     }
 
     void Record(std::span<const std::string> cells, std::uint64_t row) {
@@ -97,8 +97,7 @@ private:
         if (std::string problem = IdProblem(id); !problem.empty())
             return TRowError{columns_->IdColumn(), problem + "; no report file can bear it"};
         if (const auto earlier = reportIds_->SeenBefore(id, rows_))
-            return TRowError{columns_->IdColumn(), "the id \"" + id + "\" was used on row " +
-                                                       std::to_string(*earlier) +
+            return TRowError{columns_->IdColumn(), "the id \"" + id + "\" was used on row " + std::to_string(*earlier) +
                                                        " already; its report would be overwritten"};
         return std::nullopt;
     }
@@ -133,10 +132,10 @@ private:
     std::ostream& err_;
     TProgress progress_;
     std::unique_ptr<TReportDirectory> reports_;
-    std::optional<TScheduleColumns> columns_;                    // once the header row is read
-    std::unique_ptr<TSeenIds> reportIds_;  // only with report files
+    std::optional<TScheduleColumns> columns_;       // once the header row is read
+    std::unique_ptr<TSeenIds> reportIds_;           // only with report files
     std::unique_ptr<TBlockCalculator> calculator_;  // its workers live as long as the run
-    std::vector<TMullion> block_;  // the first used_ are the rows of the block being read
+    std::vector<TMullion> block_;                   // the first used_ are the rows of the block being read
     std::size_t used_ = 0;
     std::string summary_;  // the summary rows of a block
     std::uint64_t rows_ = 0;

@@ -21,9 +21,9 @@ struct TBatchOptions {
     std::string separator = ".";
     std::optional<std::filesystem::path> reportsDirectory;
     TReportFormat format = TReportFormat::Text;
-    TTitleBlock title;  // the reports' title block where a row or its project file gives none
+    TTitleBlock title;                         // the reports' title block where a row or its project file gives none
     bool terminal = false;                     // standard error is a terminal: progress bar
-    std::optional<std::uint64_t> totalBytes;  // the schedule's size, for the progress bar
+    std::optional<std::uint64_t> totalBytes;   // the schedule's size, for the progress bar
     std::size_t workers = 0;                   // calculating threads, the calling one included; 0: one per processor
     TThreadStarter startThread = StartThread;  // how a worker thread is started
 };

@@ -28,9 +28,9 @@ struct TMullion {
     std::uint64_t row = 0;
     std::string id;
     TRowSettings settings;
-    TTitleBlock title;  // of its report
+    TTitleBlock title;                      // of its report
     std::optional<TReportDocument> report;  // calculated, waiting to be written on the main thread
-    std::optional<TRowError> error;  // set when reading, calculating or writing its report failed
+    std::optional<TRowError> error;         // set when reading, calculating or writing its report failed
     // What Calculate found, once it has run without error.
     TCalculationOutcome outcome;
     double sigma = 0, f = 0, umax = 0;
@@ -44,8 +44,8 @@ public:
     // reports: where each mullion's report is written, or null when no
     // report is wanted (then none is written at all: the rows are only
     // checked, and the summary comes from the results).
-    TBlockCalculator(const std::string& separator, TReportDirectory* reports,
-                     std::size_t workers = UsableProcessors(), const TThreadStarter& start = StartThread);
+    TBlockCalculator(const std::string& separator, TReportDirectory* reports, std::size_t workers = UsableProcessors(),
+                     const TThreadStarter& start = StartThread);
 
     // Calculates every mullion of the block that has no error yet, and with a
     // report directory writes its report there. An error of the calculation

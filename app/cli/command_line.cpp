@@ -152,30 +152,35 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
     app.require_subcommand(1);
 
     TSingleCommandOptions reportOptions;
-    CLI::App* report = app.add_subcommand("report", "Calculate: print the report and the conclusion "
-                                                    "(status 0 both checks satisfied, 1 one not, 2 error)");
+    CLI::App* report = app.add_subcommand("report",
+                                          "Calculate: print the report and the conclusion "
+                                          "(status 0 both checks satisfied, 1 one not, 2 error)");
     AddSingleCommandOptions(*report, reportOptions);
     AddDocumentOptions(*report, reportOptions);
 
     TSingleCommandOptions preselectOptions;
-    CLI::App* preselect = app.add_subcommand("preselect", "Section pre-selection: print the required Wx and Ix "
-                                                          "and the reference series");
+    CLI::App* preselect = app.add_subcommand("preselect",
+                                             "Section pre-selection: print the required Wx and Ix "
+                                             "and the reference series");
     AddSingleCommandOptions(*preselect, preselectOptions);
 
     std::string sessionFile = "-";
-    CLI::App* session = app.add_subcommand("session", "Run the commands of a JSON document in one window and "
-                                                      "print their results as JSON");
+    CLI::App* session = app.add_subcommand("session",
+                                           "Run the commands of a JSON document in one window and "
+                                           "print their results as JSON");
     session->add_option("document", sessionFile, "The JSON document (- or nothing: standard input)");
-    session->footer(R"(Document: {"separator": ".", "commands": [{"command": "calculate" | "preselect",)"
-                    R"( "model": "simple" | "double" | "单跨" | "双跨", "material": TEXT, "fields": {NAME: TEXT, ...}}, ...]})");
+    session->footer(
+        R"(Document: {"separator": ".", "commands": [{"command": "calculate" | "preselect",)"
+        R"( "model": "simple" | "double" | "单跨" | "双跨", "material": TEXT, "fields": {NAME: TEXT, ...}}, ...]})");
 
     std::string schedule;
     std::optional<std::string> reportsDirectory;
     std::string format = "txt";
     std::string batchSeparator = ".";
     TTitleBlock batchTitle;
-    CLI::App* batch = app.add_subcommand("batch", "Check every mullion of a schedule (CSV) and print a summary CSV "
-                                                  "(status 0 all pass, 1 any fails a check, 2 any row not checked)");
+    CLI::App* batch = app.add_subcommand("batch",
+                                         "Check every mullion of a schedule (CSV) and print a summary CSV "
+                                         "(status 0 all pass, 1 any fails a check, 2 any row not checked)");
     batch->add_option("schedule", schedule, "The schedule: CSV with a header row (- reads standard input)")->required();
     batch->add_option("--reports", reportsDirectory, "Write each mullion's report to DIR/<id>.txt (or another format)");
     batch->add_option("--format", format, "The report files' form: txt, md, html, odt or pdf")

@@ -19,9 +19,7 @@ namespace zantrel::cli {
 
 namespace {
 
-bool IsPageFormat(TDocumentFormat format) {
-    return format == TDocumentFormat::Odf || format == TDocumentFormat::Pdf;
-}
+bool IsPageFormat(TDocumentFormat format) { return format == TDocumentFormat::Odf || format == TDocumentFormat::Pdf; }
 
 // Today in the user's time zone: "2026-12-17".
 std::string Today() {

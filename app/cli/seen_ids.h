@@ -39,8 +39,8 @@ private:
         std::uint32_t high, low, row;  // the fingerprint in two halves keeps an entry at 12 bytes
         std::uint64_t Fingerprint() const { return (std::uint64_t{high} << 32) | low; }
     };
-    static constexpr std::size_t kChunk = 1 << 16;    // entries per chunk of the sorted run
-    static constexpr std::size_t kRecent = 1 << 14;   // entries gathered before they are merged in
+    static constexpr std::size_t kChunk = 1 << 16;   // entries per chunk of the sorted run
+    static constexpr std::size_t kRecent = 1 << 14;  // entries gathered before they are merged in
     static constexpr std::size_t kSlots = 2 * kRecent;
 
     TEntry& At(std::size_t i) { return chunks_[i / kChunk][i % kChunk]; }
@@ -50,8 +50,8 @@ private:
     std::uint64_t key_;
     std::vector<std::unique_ptr<TEntry[]>> chunks_;  // the sorted run, kChunk entries each
     std::size_t sorted_ = 0;
-    std::vector<TEntry> recent_;                     // not yet merged, in arrival order
-    std::vector<std::uint32_t> slots_;               // recent_ index + 1 by fingerprint, 0 when free
+    std::vector<TEntry> recent_;        // not yet merged, in arrival order
+    std::vector<std::uint32_t> slots_;  // recent_ index + 1 by fingerprint, 0 when free
 };
 
 }  // namespace zantrel::cli

@@ -136,8 +136,7 @@ TSessionDocument ParseSessionDocument(std::string_view text) {
     for (const auto& [key, value] : document.items()) {
         if (key == "separator") {
             parsed.separator = ExpectString(value, key);
-            if (const std::string problem = SeparatorProblem(parsed.separator); !problem.empty())
-                Refuse(key, problem);
+            if (const std::string problem = SeparatorProblem(parsed.separator); !problem.empty()) Refuse(key, problem);
         } else if (key == "commands") {
             if (!value.is_array()) Refuse(key, "expected an array, found " + TypeName(value));
             parsed.commands.reserve(value.size());

@@ -51,8 +51,8 @@ private:
     std::condition_variable wake_, done_;
     const std::function<void(std::size_t)>* job_ = nullptr;
     std::size_t used_ = 0;
-    std::size_t pending_ = 0;          // helpers still on the current job
-    std::uint64_t generation_ = 0;     // counts the jobs, so a helper runs each once
+    std::size_t pending_ = 0;       // helpers still on the current job
+    std::uint64_t generation_ = 0;  // counts the jobs, so a helper runs each once
     bool stopping_ = false;
     std::vector<std::exception_ptr> failures_;
 };

@@ -112,15 +112,15 @@ std::vector<std::string> TitleBlockLines(const TReportDocument& document) {
 }
 
 std::string RenderHtml(const TReportDocument& document) {
-    std::string page =
-        "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n<title>计算书";
+    std::string page = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n<title>计算书";
     if (!document.titleBlock.location.empty()) page += " " + HtmlEscaped(document.titleBlock.location);
     page += "</title>\n<style>\n";
     page += kPageStyle;
     page += "</style>\n</head>\n<body>\n";
     const std::vector<std::string> title = TitleBlockLines(document);
     for (std::size_t i = 0; i < title.size(); ++i)
-        page += std::string(i + 1 < title.size() ? "<p class=\"title\">" : "<p class=\"title\" style=\"margin-bottom: 12pt\">") +
+        page += std::string(i + 1 < title.size() ? "<p class=\"title\">"
+                                                 : "<p class=\"title\" style=\"margin-bottom: 12pt\">") +
                 HtmlEscaped(title[i]) + "</p>\n";
     if (!document.preselection.empty()) page += PreBlock("preselection", document.preselection);
     page += PreBlock("report", document.report);

@@ -20,8 +20,8 @@ struct TReportDocument {
     std::vector<std::string> preselection;  // the pre-selection's lines; left out when empty
     // The title block of the page formats (HTML, ODF, PDF); plain text and
     // Markdown stay as the tool has always written them.
-    std::string program;    // the program's name and version: "Zantrel 1.0.0"
-    std::string date;       // "2026-12-17"
+    std::string program;  // the program's name and version: "Zantrel 1.0.0"
+    std::string date;     // "2026-12-17"
     TTitleBlock titleBlock;
 };
 

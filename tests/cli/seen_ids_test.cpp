@@ -16,7 +16,8 @@ TEST(SeenIds, FindsEveryRepeatWithItsFirstRowAndNoOtherId) {
     constexpr std::uint64_t kIds = 100000;  // several merges of the recent entries
     for (std::uint64_t i = 0; i < kIds; ++i) ASSERT_EQ(seen.SeenBefore(Id(i), 10 + i), std::nullopt) << i;
     EXPECT_EQ(seen.Count(), kIds);
-    for (std::uint64_t i : {0UL, 1UL, 16383UL, 16384UL, 50000UL, kIds - 1}) EXPECT_EQ(seen.SeenBefore(Id(i), 999999), 10 + i) << i;
+    for (std::uint64_t i : {0UL, 1UL, 16383UL, 16384UL, 50000UL, kIds - 1})
+        EXPECT_EQ(seen.SeenBefore(Id(i), 999999), 10 + i) << i;
     EXPECT_EQ(seen.SeenBefore("", 5), std::nullopt);
     EXPECT_EQ(seen.SeenBefore("", 6), 5U);
     EXPECT_EQ(seen.Count(), kIds + 1);

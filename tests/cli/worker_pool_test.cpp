@@ -16,7 +16,8 @@ namespace {
 // thread limit does.
 TThreadStarter RefusingAfter(int allowed, std::shared_ptr<int> started = std::make_shared<int>(0)) {
     return [allowed, started](std::function<void()> body) {
-        if (*started >= allowed) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+        if (*started >= allowed)
+            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
         ++*started;
         return std::thread(std::move(body));
     };
@@ -45,7 +46,10 @@ TEST(WorkerPool, MakesDoWithTheThreadsTheSystemGrants) {
 
 TEST(WorkerPool, AnErrorOfAJobIsRaisedInTheCallerAndThePoolGoesOn) {
     TWorkerPool pool(3);
-    EXPECT_THROW(pool.Run(3, [](std::size_t w) { if (w == 2) throw std::runtime_error("worker 2"); }),
+    EXPECT_THROW(pool.Run(3,
+                          [](std::size_t w) {
+                              if (w == 2) throw std::runtime_error("worker 2");
+                          }),
                  std::runtime_error);
     std::atomic<int> runs = 0;
     pool.Run(3, [&](std::size_t) { ++runs; });

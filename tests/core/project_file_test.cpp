@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 // types them (an exponent, a comma-free "1.0", a custom material).
 TProject TypedProject() {
     TMemoryWindow window;
-    TProject project = ProjectOfWindow(TMechanicalModel::mmDoubleSpan, "自定义", window, {"幕墙工程", "立柱 A-3", "张工"});
+    TProject project =
+        ProjectOfWindow(TMechanicalModel::mmDoubleSpan, "自定义", window, {"幕墙工程", "立柱 A-3", "张工"});
     project.Field(TInputField::E) = "0.70E5";
     project.Field(TInputField::f) = "90";
     return project;
@@ -37,9 +38,8 @@ std::string ReadAll(const fs::path& path) {
 class ProjectFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("zantrel-project-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ = fs::temp_directory_path() / ("zantrel-project-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }
@@ -71,7 +71,7 @@ TEST_F(ProjectFileTest, OpeningGoesThroughTheSwitchesAsAUsersClicks) {
     EXPECT_EQ(window.Model(), TMechanicalModel::mmDoubleSpan);
     EXPECT_EQ(window.MultiSpanBoxes(), TMultiSpanBoxes{});  // the model switch cleared them
     EXPECT_EQ(window.MaterialIndex(), 8);
-    EXPECT_EQ(window.FieldText(TInputField::f), "200");     // as saved, after the preset
+    EXPECT_EQ(window.FieldText(TInputField::f), "200");  // as saved, after the preset
     EXPECT_EQ(window.FieldText(TInputField::E), "0.70E5");
 }
 
@@ -191,8 +191,7 @@ TEST_F(ProjectFileTest, AnInterruptedSaveLeavesTheOldFile) {
             try {
                 SaveProjectFile(path, changed);
             } catch (const EProjectFileError& e) {
-                ::_exit(std::string(e.what()).find("cannot write " + path.string() + ": File too large") == 0 ? 3
-                                                                                                            : 4);
+                ::_exit(std::string(e.what()).find("cannot write " + path.string() + ": File too large") == 0 ? 3 : 4);
             }
             ::_exit(5);
         }

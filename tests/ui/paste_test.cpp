@@ -257,7 +257,8 @@ private slots:
         QVERIFY(actions.size() > 3);
         QCOMPARE(actions.last(), &saveAll);
         QVERIFY(actions.at(actions.size() - 2)->isSeparator());
-        QVERIFY(std::any_of(actions.begin(), actions.end(), [](QAction* a) { return a->objectName() == "edit-paste"; }));
+        QVERIFY(
+            std::any_of(actions.begin(), actions.end(), [](QAction* a) { return a->objectName() == "edit-paste"; }));
         menu->close();
     }
 };

@@ -139,8 +139,8 @@ private slots:
         form_->Documents().CopyAll->trigger();
         const QMimeData* data = QApplication::clipboard()->mimeData();
         QVERIFY(data->hasHtml());
-        QCOMPARE(data->text(), ReportText(*form_) + QStringLiteral("\n") + form_->Memo2->toPlainText() +
-                                   QStringLiteral("\n"));
+        QCOMPARE(data->text(),
+                 ReportText(*form_) + QStringLiteral("\n") + form_->Memo2->toPlainText() + QStringLiteral("\n"));
         QVERIFY(data->html().contains(QStringLiteral("<pre class=\"report\">")));
     }
 
@@ -154,7 +154,8 @@ private slots:
         const QString windowReport = ReportText(*form_);
 
         int status = -1;
-        const QByteArray tool = Run(QStringLiteral(ZANTREL_CLI), {QStringLiteral("report"), QStringLiteral("--input"), path}, &status);
+        const QByteArray tool =
+            Run(QStringLiteral(ZANTREL_CLI), {QStringLiteral("report"), QStringLiteral("--input"), path}, &status);
         QCOMPARE(status, 0);
         QCOMPARE(QString::fromUtf8(tool), windowReport);
 
@@ -202,19 +203,23 @@ private slots:
 
         const QString pdf = InFolder(QStringLiteral("计算书.pdf"));
         form_->Documents().SaveReportTo(pdf);
-        QCOMPARE(Compact(QString::fromUtf8(Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}))),
+        QCOMPARE(Compact(QString::fromUtf8(
+                     Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}))),
                  expected);
         // Every font embedded, a Chinese one among them.
         const QStringList fonts = QString::fromUtf8(Run(QStringLiteral("pdffonts"), {pdf})).split(QLatin1Char('\n'));
         bool chinese = false;
         for (const QString& line : fonts.mid(2)) {
             if (line.trimmed().isEmpty()) continue;
-            QVERIFY2(line.trimmed().section(QRegularExpression(QStringLiteral("\\s+")), -5, -5) == QStringLiteral("yes"),
-                     qPrintable(line));
+            QVERIFY2(
+                line.trimmed().section(QRegularExpression(QStringLiteral("\\s+")), -5, -5) == QStringLiteral("yes"),
+                qPrintable(line));
             chinese = chinese || line.contains(QStringLiteral("UMing"));
         }
         QVERIFY2(chinese, qPrintable(fonts.join(QLatin1Char('\n'))));
-        QVERIFY(QString::fromUtf8(Run(QStringLiteral("pdfinfo"), {pdf})).contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))));
+        QVERIFY(QString::fromUtf8(Run(QStringLiteral("pdfinfo"), {pdf}))
+                    .contains(QRegularExpression(
+                        QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))));
 
         const QString odt = InFolder(QStringLiteral("计算书.odt"));
         form_->Documents().SaveReportTo(odt);
