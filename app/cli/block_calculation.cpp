@@ -7,6 +7,7 @@
 
 #include "errors.h"
 #include "extended.h"
+#include "interruption.h"
 #include "memory_window.h"
 #include "report_command.h"
 #include "report_files.h"
@@ -20,6 +21,8 @@ constexpr std::size_t kRowsPerWorker = 64;  // fewer rows than this are not wort
 // One row; safe to run on any thread with a window of its own.
 void CalculateMullion(TMullion& mullion, const TScheduleColumns& columns, TMemoryWindow& window,
                       const TMemoryWindow& pristine, TReportDirectory* reports) {
+    if (InterruptSignal() != 0) return;
+    mullion.done = true;
     if (mullion.error) return;
     window = pristine;  // keeps the memos' buffers, sparing a new window's allocations on every row
     TDesignSession session;

@@ -26,12 +26,14 @@ struct TMullion {
     // What Calculate found, once it has run without error.
     TCalculationOutcome outcome;
     double sigma = 0, f = 0, umax = 0;
+    bool done = false;  // calculated (or refused); false when an interruption came first
 };
 
 // Calculates every mullion of the block that has no error yet, and with a
 // report directory writes its report there. An error of the calculation
 // names the column of the field it arose in (when the schedule has one).
-// Rows are spread over the cores, every worker taking every n-th row.
+// Rows are spread over the cores, every worker taking every n-th row. Once
+// the run is interrupted, the rows not yet begun are left undone.
 void CalculateBlock(std::vector<TMullion>& block, const TScheduleColumns& columns, const std::string& separator,
                     TReportDirectory* reports);
 

@@ -169,7 +169,7 @@ void TCsvRecords::Start(std::string_view firstLine) {
         else if (firstLine.find('\t') != std::string_view::npos)
             delimiter_ = '\t';
     }
-    if (csv_init(&parser_->parser, CSV_REPALL_NL) != 0) throw std::runtime_error("cannot start the CSV parser");
+    if (csv_init(&parser_->parser, CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL) != 0) throw std::runtime_error("cannot start the CSV parser");
     csv_set_space_func(&parser_->parser, NoBlanks);
     csv_set_delim(&parser_->parser, static_cast<unsigned char>(delimiter_));
     started_ = true;
@@ -180,9 +180,15 @@ void TCsvRecords::Feed(std::string_view text) {
         Parse(text);
         return;
     }
+    // Only the new text is searched, so a long first line costs its length once.
+    const std::size_t searched = head_.size();
     head_.append(text);
-    const auto lineEnd = head_.find_first_of("\r\n");
-    if (lineEnd == std::string::npos) return;
+    const auto lineEnd = head_.find_first_of("\r\n", searched);
+    if (lineEnd == std::string::npos) {
+        if (head_.size() > kLongestScheduleLine)
+            throw TCsvSyntaxError(1, 0, "a line longer than 1 MiB (the schedule holds no line end)");
+        return;
+    }
     Start(std::string_view(head_).substr(0, lineEnd));
     Parse(head_);
     head_.clear();
@@ -197,13 +203,35 @@ void TCsvRecords::Finish() {
     }
     const int status = csv_fini(&parser_->parser, CellEnd, RecordEnd, this);
     if (failure_) std::rethrow_exception(failure_);
-    if (status != 0) throw std::runtime_error(csv_strerror(csv_error(&parser_->parser)));
+    if (status != 0) SyntaxError(true);
+}
+
+void TCsvRecords::SyntaxError(bool atEnd) const {
+    const std::uint64_t row = row_ + 1;
+    const std::size_t column = cellCount_ + 1;
+    if (atEnd)
+        throw TCsvSyntaxError(row, column, "the quote that opens this cell is never closed");
+    if (parser_->parser.quoted != 0)
+        throw TCsvSyntaxError(row, column, "text after the closing quote of a quoted cell");
+    throw TCsvSyntaxError(row, column,
+                          "a quote inside a cell that does not begin with one (quote the whole cell and double "
+                          "the quotes inside it)");
 }
 
 void TCsvRecords::Parse(std::string_view text) {
+    // In slices, so that an overlong cell or line is refused soon after it
+    // passes the limit, not after all of it has been gathered.
+    constexpr std::size_t kSlice = 1 << 16;
+    for (std::size_t at = 0; at < text.size(); at += kSlice) ParseSlice(text.substr(at, kSlice));
+}
+
+void TCsvRecords::ParseSlice(std::string_view text) {
     const std::size_t parsed = csv_parse(&parser_->parser, text.data(), text.size(), CellEnd, RecordEnd, this);
     if (failure_) std::rethrow_exception(failure_);
-    if (parsed != text.size()) throw std::runtime_error(csv_strerror(csv_error(&parser_->parser)));
+    if (parsed != text.size()) SyntaxError(false);
+    const std::size_t cell = parser_->parser.entry_pos;
+    if (cell > kLongestScheduleLine) throw TCsvSyntaxError(row_ + 1, cellCount_ + 1, "a cell longer than 1 MiB");
+    if (recordBytes_ + cell > kLongestScheduleLine) throw TCsvSyntaxError(row_ + 1, 0, "a line longer than 1 MiB");
 }
 
 void TCsvRecords::CellEnd(void* cell, std::size_t length, void* self) {
@@ -214,6 +242,7 @@ void TCsvRecords::CellEnd(void* cell, std::size_t length, void* self) {
     else
         records.cells_.emplace_back(text);
     ++records.cellCount_;
+    records.recordBytes_ += length + 1;
 }
 
 void TCsvRecords::RecordEnd(int terminator, void* self) {
@@ -222,6 +251,7 @@ void TCsvRecords::RecordEnd(int terminator, void* self) {
     const int previous = records.lastTerminator_;
     records.lastTerminator_ = terminator;
     if (records.cellCount_ == 0) {
+        records.recordBytes_ = 0;
         // A line end outside any record: the LF of a CRLF, the end of the
         // input, or an empty line, which only takes up a row number.
         if (!(terminator == '\n' && previous == '\r') && terminator != -1) ++records.row_;
@@ -230,6 +260,7 @@ void TCsvRecords::RecordEnd(int terminator, void* self) {
     ++records.row_;
     const std::size_t count = records.cellCount_;
     records.cellCount_ = 0;
+    records.recordBytes_ = 0;
     try {
         records.handler_(std::span<const std::string>(records.cells_.data(), count), records.row_);
     } catch (...) {

@@ -1,5 +1,6 @@
 #include "summary_rows.h"
 
+#include "message_text.h"
 #include "number_text.h"
 #include "window_texts.h"
 
@@ -20,12 +21,12 @@ void AppendCsvCell(std::string& line, std::string_view cell) {
 
 std::string SummaryRow(const TMullion& mullion, const std::string& errorText, const std::string& separator) {
     std::string line;
-    AppendCsvCell(line, mullion.id);
+    AppendCsvCell(line, DefuseFormula(EscapeControls(mullion.id)));
     line += ',';
-    AppendCsvCell(line, mullion.settings.modelText);
+    AppendCsvCell(line, DefuseFormula(EscapeControls(mullion.settings.modelText)));
     if (mullion.error) {
         line += ",,,,,,,,";
-        AppendCsvCell(line, errorText);
+        AppendCsvCell(line, DefuseFormula(errorText));
     } else {
         const TCalculationOutcome& outcome = mullion.outcome;
         for (const std::string& result :
@@ -38,6 +39,16 @@ std::string SummaryRow(const TMullion& mullion, const std::string& errorText, co
         }
         line += ',';
     }
+    return line + '\n';
+}
+
+}  // namespace zantrel::cli
+
+namespace zantrel::cli {
+
+std::string StopRow(const std::string& why) {
+    std::string line = ",,,,,,,,,";
+    AppendCsvCell(line, DefuseFormula(EscapeControls(why)));
     return line + '\n';
 }
 
