@@ -42,6 +42,11 @@ void CalculateMullion(TMullion& mullion, const TScheduleColumns& columns, TMemor
         try {
             reports->Write(mullion.id, WindowDocument(window, mullion.id));
         } catch (const std::runtime_error& e) {
+            // Interrupted while writing its report: left undone, like the rows after it.
+            if (InterruptSignal() != 0) {
+                mullion.done = false;
+                return;
+            }
             mullion.error = TRowError{std::nullopt, e.what()};
         }
     }

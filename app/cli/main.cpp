@@ -41,9 +41,11 @@ int main(int argc, char** argv) {
         std::cerr << "zantrel-cli: " << zantrel::cli::EscapeControls(e.what()) << '\n';
         status = 2;
     }
+    // A command that stopped on a failed write has said so already.
+    const bool reported = status == 2 && !standardOutput.Problem().empty();
     out.flush();
     if (const std::string problem = standardOutput.Close(); !problem.empty()) {
-        std::cerr << "zantrel-cli: " << problem << "; the output is incomplete\n";
+        if (!reported) std::cerr << "zantrel-cli: " << problem << "; the output is incomplete\n";
         return 2;
     }
     std::cerr.flush();

@@ -23,18 +23,56 @@ iconv_t OpenConverter(const char* from) {
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
-// Whether the bytes are UTF-8, a character cut off at their end allowed.
+// The length of the well-formed UTF-8 sequence at the start of bytes (2 to
+// 4), or 0 when there is none; -1 when it is cut off by the end of bytes.
+int Utf8SequenceLength(std::string_view bytes) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    int length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;   // no overlong forms
+        if (lead == 0xED) high = 0x9F;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    for (int i = 1; i < length; ++i) {
+        if (static_cast<std::size_t>(i) >= bytes.size()) return -1;
+        const auto byte = static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
+        if (byte < (i == 1 ? low : 0x80) || byte > (i == 1 ? high : 0xBF)) return 0;
+    }
+    return length;
+}
+
+// Whether the bytes are UTF-8 text, judged from all of them: well-formed
+// multi-byte characters must outnumber the stray bytes at least eightfold.
+// A UTF-8 file with a stray byte stays UTF-8 (the row holding it is refused),
+// while GBK text, read as UTF-8, is mostly stray bytes. A character cut off
+// at the end is not counted.
 bool IsUtf8(std::string_view bytes) {
-    const iconv_t check = OpenConverter("UTF-8");
-    std::string scratch(bytes.size() + 16, '\0');
-    char* in = const_cast<char*>(bytes.data());
-    std::size_t inLeft = bytes.size();
-    char* out = scratch.data();
-    std::size_t outLeft = scratch.size();
-    const std::size_t result = iconv(check, &in, &inLeft, &out, &outLeft);
-    const int error = errno;
-    iconv_close(check);
-    return result != static_cast<std::size_t>(-1) || error == EINVAL;
+    std::size_t characters = 0, stray = 0;
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const int length = Utf8SequenceLength(bytes.substr(i));
+        if (length < 0) break;
+        if (length == 0) {
+            ++stray;
+            ++i;
+        } else {
+            ++characters;
+            i += static_cast<std::size_t>(length);
+        }
+    }
+    return stray * 8 <= characters;
 }
 
 }  // namespace
@@ -236,6 +274,15 @@ void TCsvRecords::ParseSlice(std::string_view text) {
 
 void TCsvRecords::CellEnd(void* cell, std::size_t length, void* self) {
     auto& records = *static_cast<TCsvRecords*>(self);
+    if (records.failure_) return;
+    // A cell that ends within the slice that took it past the limit.
+    if (length > kLongestScheduleLine || records.recordBytes_ + length > kLongestScheduleLine) {
+        records.failure_ = std::make_exception_ptr(
+            length > kLongestScheduleLine
+                ? TCsvSyntaxError(records.row_ + 1, records.cellCount_ + 1, "a cell longer than 1 MiB")
+                : TCsvSyntaxError(records.row_ + 1, 0, "a line longer than 1 MiB"));
+        return;
+    }
     const std::string_view text = cell == nullptr ? std::string_view() : std::string_view(static_cast<char*>(cell), length);
     if (records.cellCount_ < records.cells_.size())
         records.cells_[records.cellCount_].assign(text);
