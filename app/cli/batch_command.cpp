@@ -7,7 +7,10 @@
 
 #include "block_calculation.h"
 #include "row_project.h"
+#include "checked_output.h"
 #include "exit_status.h"
+#include "interruption.h"
+#include "message_text.h"
 #include "progress.h"
 #include "schedule_columns.h"
 #include "schedule_reader.h"
@@ -21,6 +24,10 @@ namespace {
 constexpr std::size_t kChunkSize = 1 << 16;
 constexpr std::size_t kBlockRows = 256;  // rows calculated together
 
+// A signal ended the run; the summary holds every row before the first one
+// not calculated.
+struct TInterrupted {};
+
 // A run over one schedule: the header row names the columns, data rows are
 // read in input order, calculated a block at a time, and summarised in input
 // order.
@@ -29,7 +36,8 @@ public:
     TBatchRun(const TBatchOptions& options, std::ostream& out, std::ostream& err)
         : options_(options), out_(out), err_(err), progress_(err, options.terminal, options.totalBytes) {
         if (options.reportsDirectory) {
-            reports_ = std::make_unique<TReportDirectory>(*options.reportsDirectory, options.format);
+            reports_ =
+                std::make_unique<TReportDirectory>(*options.reportsDirectory, options.format, options.protectedFiles);
             reportIds_ = std::make_unique<TSeenIds>();
         }
         calculator_ = std::make_unique<TBlockCalculator>(options.separator, reports_.get(),
@@ -43,6 +51,7 @@ public:
         if (!columns_) {
             columns_.emplace(cells, row, options_.sourceName);
             out_ << kSummaryHeader << '\n';
+            Flush();
         } else {
             Mullion(cells, row);
         }
@@ -50,13 +59,29 @@ public:
 
     void Progress(std::uint64_t bytes) { progress_.Update(bytes, rows_); }
 
+    // Control characters from the schedule are shown escaped: a cell must not
+    // drive the terminal.
     void Message(const std::string& text) {
         progress_.Clear();
-        err_ << (text + "\n");  // one write: standard error is not buffered
+        err_ << (EscapeControls(text) + "\n");  // one write: standard error is not buffered
     }
+
+    // Ends a run that stopped before the end of the schedule: a last summary
+    // row that names why, so that the summary never looks complete.
+    void Stop(const std::string& why) {
+        if (!columns_) return;
+        out_ << StopRow(why);
+        out_.flush();
+    }
+
+    // The row of the last mullion in the summary (0 before the first).
+    std::uint64_t LastSummarisedRow() const { return lastSummarised_; }
+    std::uint64_t Summarised() const { return summarised_; }
 
     int Status() const {
         if (!columns_) throw TScheduleError(options_.sourceName + ": the schedule is empty (no header row)");
+        if (summarised_ == 0)
+            throw TScheduleError(options_.sourceName + ": no rows (the schedule holds only its header row)");
         if (anyError_) return kExitError;
         if (anyFailed_) return kExitCheckFailed;
         return kExitPassed;
@@ -86,6 +111,7 @@ private:
         mullion.settings.settings.fields.clear();
         mullion.settings.modelText = "simple";
         mullion.outcome = {};
+        mullion.done = false;
         mullion.error = columns_->ReadRow(cells, mullion.settings);
         if (!mullion.error) mullion.error = ApplyRowProject(mullion, options_);
         if (!mullion.error && reports_) mullion.error = ReportIdProblem(mullion.id);
@@ -107,9 +133,21 @@ private:
         const std::span<TMullion> rows(block_.data(), used_);
         calculator_->Calculate(rows, *columns_);
         summary_.clear();
-        for (const TMullion& mullion : rows) Write(mullion);
+        for (const TMullion& mullion : rows) {
+            if (!mullion.done) break;
+            Write(mullion);
+        }
         out_ << summary_;  // the block's summary rows in one write
+        const bool interrupted = InterruptSignal() != 0;
         used_ = 0;
+        Flush();
+        if (interrupted) throw TInterrupted{};
+    }
+
+    // Each block goes out whole, and a failed write stops the run.
+    void Flush() {
+        out_.flush();
+        CheckOutput(out_, "the summary");
     }
 
     void Write(const TMullion& mullion) {
@@ -118,6 +156,7 @@ private:
             anyError_ = true;
             const std::string where = error->column ? columns_->ColumnName(*error->column) + ": " : std::string();
             errorText = where + error->message;
+            errorText = EscapeControls(errorText);
             std::string place = options_.sourceName + ": row " + std::to_string(mullion.row);
             if (!mullion.id.empty()) place += " (id " + mullion.id + ")";
             Message(place + (where.empty() ? ": " : ", " + where) + error->message);
@@ -125,6 +164,8 @@ private:
             anyFailed_ = true;
         }
         AppendSummaryRow(summary_, mullion, errorText, options_.separator);
+        lastSummarised_ = mullion.row;
+        ++summarised_;
     }
 
     const TBatchOptions& options_;
@@ -139,6 +180,8 @@ private:
     std::size_t used_ = 0;
     std::string summary_;  // the summary rows of a block
     std::uint64_t rows_ = 0;
+    std::uint64_t lastSummarised_ = 0;
+    std::uint64_t summarised_ = 0;
     bool anyError_ = false;
     bool anyFailed_ = false;
 };
@@ -150,7 +193,7 @@ int RunBatch(std::istream& in, const TBatchOptions& options, std::ostream& out, 
     try {
         run = std::make_unique<TBatchRun>(options, out, err);
     } catch (const std::runtime_error& e) {
-        err << "zantrel-cli batch: " << e.what() << '\n';
+        err << "zantrel-cli batch: " << EscapeControls(e.what()) << '\n';
         return kExitError;
     }
     try {
@@ -160,6 +203,7 @@ int RunBatch(std::istream& in, const TBatchOptions& options, std::ostream& out, 
         std::string text;
         std::uint64_t bytes = 0;
         while (in) {
+            if (InterruptSignal() != 0) throw TInterrupted{};
             in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
             const auto count = static_cast<std::size_t>(in.gcount());
             if (count == 0) break;
@@ -169,6 +213,7 @@ int RunBatch(std::istream& in, const TBatchOptions& options, std::ostream& out, 
             records.Feed(text);
             run->Progress(bytes);
         }
+        if (InterruptSignal() != 0) throw TInterrupted{};
         if (in.bad()) throw TScheduleError(options.sourceName + ": read error");
         text.clear();
         decoder.Finish(text);
@@ -176,14 +221,34 @@ int RunBatch(std::istream& in, const TBatchOptions& options, std::ostream& out, 
         records.Finish();
         run->Finish();
         return run->Status();
-    } catch (const std::runtime_error& e) {
-        // The rows read before a schedule that cannot be read on are still
-        // checked and written.
+    } catch (const TOutputError& e) {
+        // Nothing more can go to the summary.
+        run->Message("zantrel-cli batch: " + std::string(e.what()) + "; the summary is incomplete");
+        return kExitError;
+    } catch (const TInterrupted&) {
+        const int signal = InterruptSignal();
+        const std::string where = run->Summarised() == 0 ? std::string("before any row")
+                                                         : "after row " + std::to_string(run->LastSummarisedRow());
+        const std::string why =
+            std::string("interrupted by ") + SignalName(signal) + " " + where + "; the rows after it were not checked";
         try {
-            run->Finish();
+            run->Stop(why);
         } catch (const std::exception&) {
         }
-        run->Message(e.what());
+        run->Message(
+            options.sourceName + ": " + why + " (" + std::to_string(run->Summarised()) + " mullions in the summary" +
+            (options.reportsDirectory ? "; reports of earlier runs in the folder were not removed" : "") + ")");
+        return 128 + signal;
+    } catch (const std::runtime_error& e) {
+        // The rows read before a schedule that cannot be read on are still
+        // checked and written; a last summary row says where reading stopped.
+        const auto* syntax = dynamic_cast<const TCsvSyntaxError*>(&e);
+        try {
+            run->Finish();
+            if (syntax) run->Stop(std::string(e.what()) + "; the rows from here on were not checked");
+        } catch (const std::exception&) {
+        }
+        run->Message(syntax ? options.sourceName + ": " + e.what() : std::string(e.what()));
         out.flush();
         return kExitError;
     }

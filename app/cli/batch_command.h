@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "report_files.h"
 #include "summary_rows.h"
@@ -21,11 +22,12 @@ struct TBatchOptions {
     std::string separator = ".";
     std::optional<std::filesystem::path> reportsDirectory;
     TReportFormat format = TReportFormat::Text;
-    TTitleBlock title;                         // the reports' title block where a row or its project file gives none
-    bool terminal = false;                     // standard error is a terminal: progress bar
-    std::optional<std::uint64_t> totalBytes;   // the schedule's size, for the progress bar
-    std::size_t workers = 0;                   // calculating threads, the calling one included; 0: one per processor
-    TThreadStarter startThread = StartThread;  // how a worker thread is started
+    TTitleBlock title;                           // the reports' title block where a row or its project file gives none
+    bool terminal = false;                       // standard error is a terminal: progress bar
+    std::optional<std::uint64_t> totalBytes;     // the schedule's size, for the progress bar
+    std::size_t workers = 0;                     // calculating threads, the calling one included; 0: one per processor
+    TThreadStarter startThread = StartThread;    // how a worker thread is started
+    std::vector<TProtectedFile> protectedFiles;  // no report may replace these (the schedule, the summary)
 };
 
 // Reads the schedule row by row and writes the summary CSV to out: a header
@@ -34,7 +36,12 @@ struct TBatchOptions {
 // and in the summary's error column; the rows after it are still checked.
 // Returns 0 when every mullion passes both checks, 1 when any fails a check,
 // 2 when any row could not be checked or the schedule cannot be read (an
-// unknown column name in the header row stops the run before any output).
+// unknown column name in the header row stops the run before any output; a
+// schedule with no data rows is refused). A CSV syntax error stops the
+// reading: the rows before it are checked, and a last summary row with only
+// an error cell says where reading stopped. A failed write of the summary
+// stops the run with 2. Once InterruptSignal() is raised, the run ends after
+// the rows already calculated, with that last row, and returns 128 + signal.
 int RunBatch(std::istream& in, const TBatchOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace zantrel::cli

@@ -5,6 +5,7 @@
 
 #include "errors.h"
 #include "extended.h"
+#include "interruption.h"
 #include "report_command.h"
 #include "report_files.h"
 
@@ -18,6 +19,11 @@ void WriteReport(TMullion& mullion, TReportDocument document, TReportDirectory& 
     try {
         reports.Write(mullion.id, std::move(document), mullion.title);
     } catch (const std::runtime_error& e) {
+        // Interrupted while writing its report: left undone, like the rows after it.
+        if (InterruptSignal() != 0) {
+            mullion.done = false;
+            return;
+        }
         mullion.error = TRowError{std::nullopt, e.what()};
     }
 }
@@ -32,6 +38,8 @@ TBlockCalculator::TBlockCalculator(const std::string& separator, TReportDirector
 
 void TBlockCalculator::CalculateMullion(TMullion& mullion, const TScheduleColumns& columns,
                                         TWorkerWindows& windows) const {
+    if (InterruptSignal() != 0) return;
+    mullion.done = true;
     if (mullion.error) return;
     TMemoryWindow& window = windows.window;
     window = windows.pristine;  // keeps the buffers, sparing a new window's allocations on every row

@@ -34,6 +34,7 @@ struct TMullion {
     // What Calculate found, once it has run without error.
     TCalculationOutcome outcome;
     double sigma = 0, f = 0, umax = 0;
+    bool done = false;  // calculated (or refused); false when an interruption came first
 };
 
 // Calculates blocks of a run on worker threads started once for the whole
@@ -51,6 +52,7 @@ public:
     // report directory writes its report there. An error of the calculation
     // names the column of the field it arose in (when the schedule has one).
     // Every worker takes every n-th row; a short block uses fewer workers.
+    // Once the run is interrupted, the rows not yet begun are left undone.
     void Calculate(std::span<TMullion> block, const TScheduleColumns& columns);
 
     std::size_t Workers() const { return pool_.Size(); }

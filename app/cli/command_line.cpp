@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -20,6 +21,8 @@
 #include "decimal_separator.h"
 #include "exit_status.h"
 #include "field_assignments.h"
+#include "interruption.h"
+#include "message_text.h"
 #include "model_names.h"
 #include "session_command.h"
 #include "usage_error.h"
@@ -91,6 +94,10 @@ TSingleCommand SingleCommand(const TSingleCommandOptions& options) {
     TSingleCommand command;
     command.separator = options.separator;
     if (options.model) command.settings.model = ModelFromName(*options.model);
+    if (options.material)
+        if (const auto control = FirstControlCharacter(*options.material))
+            throw TUsageError("--material: holds a line break or another control character (" + *control +
+                              "); the material is echoed into the report as one line");
     command.settings.material = options.material;
     command.settings.fields = ParseFieldAssignments(options.assignments);
     if (options.input) {
@@ -126,17 +133,30 @@ int RunBatchCommand(const std::string& schedule, const std::optional<std::string
         PrepareFormat(options.format);
     }
     options.terminal = ::isatty(STDERR_FILENO) == 1;
+    // No report may take the place of the summary or the messages, should
+    // they be redirected into the report folder.
+    if (auto summary = ProtectedFile(STDOUT_FILENO, "the summary")) options.protectedFiles.push_back(*summary);
+    if (auto messages = ProtectedFile(STDERR_FILENO, "the messages")) options.protectedFiles.push_back(*messages);
+    TInterruptHandlers interruptHandlers;
     if (schedule == "-") {
         options.sourceName = "<stdin>";
+        if (auto input = ProtectedFile(STDIN_FILENO, "the schedule")) options.protectedFiles.push_back(*input);
         return RunBatch(in, options, out, err);
     }
     options.sourceName = schedule;
-    std::ifstream file(schedule, std::ios::binary);
-    if (!file) {
-        err << "zantrel-cli batch: cannot open " << schedule << ": " << std::strerror(errno) << '\n';
+    const std::string shown = EscapeControls(schedule);
+    std::error_code error;
+    if (std::filesystem::is_directory(schedule, error)) {
+        err << "zantrel-cli batch: " << shown << " is a folder, not a schedule\n";
         return kExitError;
     }
-    std::error_code error;
+    std::ifstream file(schedule, std::ios::binary);
+    if (!file) {
+        err << "zantrel-cli batch: cannot open " << shown << ": " << std::strerror(errno) << '\n';
+        return kExitError;
+    }
+    if (struct stat status{}; ::stat(schedule.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+        options.protectedFiles.push_back({status.st_dev, status.st_ino, "the schedule"});
     if (std::filesystem::is_regular_file(schedule, error)) {
         const auto size = std::filesystem::file_size(schedule, error);
         if (!error) options.totalBytes = size;
@@ -206,9 +226,15 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
         if (*preselect) return RunPreselect(SingleCommand(preselectOptions), out, err);
         if (*session) {
             if (sessionFile == "-") return RunSession(in, out, err);
+            std::error_code error;
+            if (std::filesystem::is_directory(sessionFile, error)) {
+                err << "zantrel-cli session: " << EscapeControls(sessionFile) << " is a folder, not a document\n";
+                return kExitError;
+            }
             std::ifstream file(sessionFile, std::ios::binary);
             if (!file) {
-                err << "zantrel-cli session: cannot open " << sessionFile << ": " << std::strerror(errno) << '\n';
+                err << "zantrel-cli session: cannot open " << EscapeControls(sessionFile) << ": "
+                    << std::strerror(errno) << '\n';
                 return kExitError;
             }
             return RunSession(file, out, err);
@@ -216,7 +242,7 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
         if (*batch)
             return RunBatchCommand(schedule, reportsDirectory, format, batchSeparator, batchTitle, in, out, err);
     } catch (const TUsageError& e) {
-        err << "zantrel-cli: " << e.what() << '\n';
+        err << "zantrel-cli: " << EscapeControls(e.what()) << '\n';
         return kExitError;
     } catch (const EProjectFileError& e) {
         err << "zantrel-cli: " << e.what() << '\n';

@@ -4,6 +4,7 @@
 #include "errors.h"
 #include "whole_file.h"
 #include "exit_status.h"
+#include "message_text.h"
 
 namespace zantrel::cli {
 
@@ -26,7 +27,7 @@ int RunReport(const TSingleCommand& command, std::ostream& out, std::ostream& er
         // after an error only the report lines written so far are news.
         if (error->stage == TCalculationStage::Concluding)
             for (const std::string& line : window.Report().Lines()) out << line << '\n';
-        err << ErrorBoxText(error->message) << '\n';
+        err << EscapeControls(ErrorBoxText(error->message)) << '\n';
         return kExitError;
     }
     if (!command.format) {
@@ -57,7 +58,7 @@ int RunPreselect(const TSingleCommand& command, std::ostream& out, std::ostream&
     try {
         window.Preselect(session);
     } catch (const ECalculationError& e) {
-        err << ErrorBoxText(e.Message()) << '\n';
+        err << EscapeControls(ErrorBoxText(e.Message())) << '\n';
         return kExitError;
     }
     for (const std::string& line : window.Preselection().Lines()) out << line << '\n';

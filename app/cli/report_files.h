@@ -3,8 +3,12 @@
 // one directory, as plain text or as Markdown.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <sys/types.h>
 
 #include "report_document.h"
 #include "title_block.h"
@@ -18,11 +22,27 @@ using TReportFormat = TDocumentFormat;
 // character, and ids longer than 200 bytes.
 std::string IdProblem(std::string_view id);
 
-// The directory the reports are written to, created if missing. Files are
-// created or replaced directly inside it and never through a symbolic link.
+// A file the run reads or writes (the schedule, the summary): no report may
+// take its place.
+struct TProtectedFile {
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::string what;  // "the schedule", "the summary"
+};
+
+// The file open on a descriptor, when it is a regular file.
+std::optional<TProtectedFile> ProtectedFile(int descriptor, std::string what);
+
+// The directory the reports are written to, created if missing. Each report
+// is written to a new temporary file in the directory (".zantrel-<pid>-<n>.tmp")
+// and renamed to its name only once it is complete, so a report's name
+// never shows a partial file; a FIFO, a hard link or an earlier report under
+// that name is replaced, never written through. A symbolic link, a folder or
+// a protected file under the name is left alone and the report refused.
 class TReportDirectory {
 public:
-    TReportDirectory(const std::filesystem::path& directory, TReportFormat format);
+    TReportDirectory(const std::filesystem::path& directory, TReportFormat format,
+                     std::vector<TProtectedFile> protectedFiles = {});
     ~TReportDirectory();
     TReportDirectory(const TReportDirectory&) = delete;
     TReportDirectory& operator=(const TReportDirectory&) = delete;
@@ -37,12 +57,13 @@ public:
     // Writes the document of a safe id in the directory's format, the page
     // formats with the title block; raises
     // std::runtime_error with a message naming the file when it cannot be
-    // written.
+    // written, and then leaves no temporary file behind.
     void Write(std::string_view id, TReportDocument document, const TTitleBlock& title = {});
 
 private:
     std::filesystem::path directory_;
     TReportFormat format_;
+    std::vector<TProtectedFile> protected_;
     int descriptor_ = -1;
 };
 

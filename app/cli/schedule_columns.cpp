@@ -2,6 +2,7 @@
 
 #include "field_assignments.h"
 #include "input_fields.h"
+#include "message_text.h"
 #include "model_names.h"
 #include "schedule_reader.h"
 
@@ -36,9 +37,13 @@ TScheduleColumns::TScheduleColumns(std::span<const std::string> cells, std::uint
             column.kind = TKind::Field;
             column.field = info->field;
         } else {
-            throw TScheduleError(where + "unknown column \"" + column.name +
+            // NUL bytes between the letters: UTF-16 saved without its byte-order mark.
+            const std::string hint = column.name.find('\0') != std::string::npos
+                                         ? "; the file looks like UTF-16 without a byte-order mark: save it as UTF-8"
+                                         : "";
+            throw TScheduleError(where + "unknown column \"" + EscapeControls(column.name) +
                                  "\" (the columns are id, model, material, " + InputSymbolList() +
-                                 ", project, location, engineer, project_file)");
+                                 ", project, location, engineer, project_file)" + hint);
         }
         if (!column.name.empty()) {
             for (const std::string& name : seen)
@@ -71,6 +76,12 @@ std::optional<TRowError> TScheduleColumns::ReadRow(std::span<const std::string> 
             return TRowError{j, "a value in a column that has no name in the header row"};
         if (cells[j].find(kReplacementCharacter) != std::string::npos)
             return TRowError{j, "holds bytes that are neither UTF-8 nor GBK text"};
+        // The id, the model and the material are echoed into the report and
+        // the summary: a line break there could plant a line of its own.
+        const bool text = columns_[j].kind != TKind::Field;
+        if (const auto control = FirstControlCharacter(cells[j]); text && control)
+            return TRowError{j, "holds a line break or another control character (" + *control +
+                                    "); text cells must be one plain line"};
     }
     for (std::size_t j = 0; j < columns_.size() && j < cells.size(); ++j) {
         const std::string& cell = cells[j];

@@ -23,18 +23,56 @@ iconv_t OpenConverter(const char* from) {
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
-// Whether the bytes are UTF-8, a character cut off at their end allowed.
+// The length of the well-formed UTF-8 sequence at the start of bytes (2 to
+// 4), or 0 when there is none; -1 when it is cut off by the end of bytes.
+int Utf8SequenceLength(std::string_view bytes) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    int length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;   // no overlong forms
+        if (lead == 0xED) high = 0x9F;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    for (int i = 1; i < length; ++i) {
+        if (static_cast<std::size_t>(i) >= bytes.size()) return -1;
+        const auto byte = static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
+        if (byte < (i == 1 ? low : 0x80) || byte > (i == 1 ? high : 0xBF)) return 0;
+    }
+    return length;
+}
+
+// Whether the bytes are UTF-8 text, judged from all of them: well-formed
+// multi-byte characters must outnumber the stray bytes at least eightfold.
+// A UTF-8 file with a stray byte stays UTF-8 (the row holding it is refused),
+// while GBK text, read as UTF-8, is mostly stray bytes. A character cut off
+// at the end is not counted.
 bool IsUtf8(std::string_view bytes) {
-    const iconv_t check = OpenConverter("UTF-8");
-    std::string scratch(bytes.size() + 16, '\0');
-    char* in = const_cast<char*>(bytes.data());
-    std::size_t inLeft = bytes.size();
-    char* out = scratch.data();
-    std::size_t outLeft = scratch.size();
-    const std::size_t result = iconv(check, &in, &inLeft, &out, &outLeft);
-    const int error = errno;
-    iconv_close(check);
-    return result != static_cast<std::size_t>(-1) || error == EINVAL;
+    std::size_t characters = 0, stray = 0;
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const int length = Utf8SequenceLength(bytes.substr(i));
+        if (length < 0) break;
+        if (length == 0) {
+            ++stray;
+            ++i;
+        } else {
+            ++characters;
+            i += static_cast<std::size_t>(length);
+        }
+    }
+    return stray * 8 <= characters;
 }
 
 }  // namespace
@@ -169,7 +207,8 @@ void TCsvRecords::Start(std::string_view firstLine) {
         else if (firstLine.find('\t') != std::string_view::npos)
             delimiter_ = '\t';
     }
-    if (csv_init(&parser_->parser, CSV_REPALL_NL) != 0) throw std::runtime_error("cannot start the CSV parser");
+    if (csv_init(&parser_->parser, CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL) != 0)
+        throw std::runtime_error("cannot start the CSV parser");
     csv_set_space_func(&parser_->parser, NoBlanks);
     csv_set_delim(&parser_->parser, static_cast<unsigned char>(delimiter_));
     started_ = true;
@@ -180,9 +219,15 @@ void TCsvRecords::Feed(std::string_view text) {
         Parse(text);
         return;
     }
+    // Only the new text is searched, so a long first line costs its length once.
+    const std::size_t searched = head_.size();
     head_.append(text);
-    const auto lineEnd = head_.find_first_of("\r\n");
-    if (lineEnd == std::string::npos) return;
+    const auto lineEnd = head_.find_first_of("\r\n", searched);
+    if (lineEnd == std::string::npos) {
+        if (head_.size() > kLongestScheduleLine)
+            throw TCsvSyntaxError(1, 0, "a line longer than 1 MiB (the schedule holds no line end)");
+        return;
+    }
     Start(std::string_view(head_).substr(0, lineEnd));
     Parse(head_);
     head_.clear();
@@ -197,17 +242,47 @@ void TCsvRecords::Finish() {
     }
     const int status = csv_fini(&parser_->parser, CellEnd, RecordEnd, this);
     if (failure_) std::rethrow_exception(failure_);
-    if (status != 0) throw std::runtime_error(csv_strerror(csv_error(&parser_->parser)));
+    if (status != 0) SyntaxError(true);
+}
+
+void TCsvRecords::SyntaxError(bool atEnd) const {
+    const std::uint64_t row = row_ + 1;
+    const std::size_t column = cellCount_ + 1;
+    if (atEnd) throw TCsvSyntaxError(row, column, "the quote that opens this cell is never closed");
+    if (parser_->parser.quoted != 0)
+        throw TCsvSyntaxError(row, column, "text after the closing quote of a quoted cell");
+    throw TCsvSyntaxError(row, column,
+                          "a quote inside a cell that does not begin with one (quote the whole cell and double "
+                          "the quotes inside it)");
 }
 
 void TCsvRecords::Parse(std::string_view text) {
+    // In slices, so that an overlong cell or line is refused soon after it
+    // passes the limit, not after all of it has been gathered.
+    constexpr std::size_t kSlice = 1 << 16;
+    for (std::size_t at = 0; at < text.size(); at += kSlice) ParseSlice(text.substr(at, kSlice));
+}
+
+void TCsvRecords::ParseSlice(std::string_view text) {
     const std::size_t parsed = csv_parse(&parser_->parser, text.data(), text.size(), CellEnd, RecordEnd, this);
     if (failure_) std::rethrow_exception(failure_);
-    if (parsed != text.size()) throw std::runtime_error(csv_strerror(csv_error(&parser_->parser)));
+    if (parsed != text.size()) SyntaxError(false);
+    const std::size_t cell = parser_->parser.entry_pos;
+    if (cell > kLongestScheduleLine) throw TCsvSyntaxError(row_ + 1, cellCount_ + 1, "a cell longer than 1 MiB");
+    if (recordBytes_ + cell > kLongestScheduleLine) throw TCsvSyntaxError(row_ + 1, 0, "a line longer than 1 MiB");
 }
 
 void TCsvRecords::CellEnd(void* cell, std::size_t length, void* self) {
     auto& records = *static_cast<TCsvRecords*>(self);
+    if (records.failure_) return;
+    // A cell that ends within the slice that took it past the limit.
+    if (length > kLongestScheduleLine || records.recordBytes_ + length > kLongestScheduleLine) {
+        records.failure_ = std::make_exception_ptr(
+            length > kLongestScheduleLine
+                ? TCsvSyntaxError(records.row_ + 1, records.cellCount_ + 1, "a cell longer than 1 MiB")
+                : TCsvSyntaxError(records.row_ + 1, 0, "a line longer than 1 MiB"));
+        return;
+    }
     const std::string_view text =
         cell == nullptr ? std::string_view() : std::string_view(static_cast<char*>(cell), length);
     if (records.cellCount_ < records.cells_.size())
@@ -215,6 +290,7 @@ void TCsvRecords::CellEnd(void* cell, std::size_t length, void* self) {
     else
         records.cells_.emplace_back(text);
     ++records.cellCount_;
+    records.recordBytes_ += length + 1;
 }
 
 void TCsvRecords::RecordEnd(int terminator, void* self) {
@@ -223,6 +299,7 @@ void TCsvRecords::RecordEnd(int terminator, void* self) {
     const int previous = records.lastTerminator_;
     records.lastTerminator_ = terminator;
     if (records.cellCount_ == 0) {
+        records.recordBytes_ = 0;
         // A line end outside any record: the LF of a CRLF, the end of the
         // input, or an empty line, which only takes up a row number.
         if (!(terminator == '\n' && previous == '\r') && terminator != -1) ++records.row_;
@@ -231,6 +308,7 @@ void TCsvRecords::RecordEnd(int terminator, void* self) {
     ++records.row_;
     const std::size_t count = records.cellCount_;
     records.cellCount_ = 0;
+    records.recordBytes_ = 0;
     try {
         records.handler_(std::span<const std::string>(records.cells_.data(), count), records.row_);
     } catch (...) {

@@ -1,5 +1,6 @@
 #include "session_command.h"
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -14,6 +15,7 @@
 #include "hex_float.h"
 #include "json_text.h"
 #include "memory_window.h"
+#include "message_text.h"
 #include "model_names.h"
 #include "usage_error.h"
 
@@ -56,6 +58,9 @@ TSessionCommand ParseCommand(const json& entry, const std::string& where) {
                 Refuse(place, "unknown model \"" + name + "\" (use " + std::string(kModelNameList) + ")");
         } else if (key == "material") {
             command.settings.material = ExpectString(value, place);
+            if (const auto control = FirstControlCharacter(*command.settings.material))
+                Refuse(place, "holds a line break or another control character (" + *control +
+                                  "); the material is echoed into the report as one line");
         } else if (key == "fields") {
             if (!value.is_object()) Refuse(place, "expected an object, found " + TypeName(value));
             for (const auto& [name, text] : value.items()) {
@@ -124,9 +129,30 @@ void AppendResult(std::string& out, const std::optional<std::string>& error, TMe
 }  // namespace
 
 TSessionDocument ParseSessionDocument(std::string_view text) {
+    if (text.size() > kLongestSessionDocument) Refuse("", "the document is larger than 64 MiB");
+    // A NUL would end the text for the parser: whatever follows would go unread.
+    if (const auto nul = text.find('\0'); nul != std::string_view::npos)
+        throw TUsageError(
+            "malformed JSON: a NUL byte at byte " + std::to_string(nul + 1) + " (line " +
+            std::to_string(1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(nul), '\n')) + ")");
     json document;
     try {
-        document = json::parse(text.begin(), text.end());
+        // Every object's keys, so far, one set per open object: a key given
+        // twice is refused, as report refuses a field given twice.
+        std::vector<std::set<std::string>> keys;
+        const json::parser_callback_t noDuplicates = [&keys](int, json::parse_event_t event, json& parsed) {
+            switch (event) {
+            case json::parse_event_t::object_start: keys.emplace_back(); break;
+            case json::parse_event_t::object_end: keys.pop_back(); break;
+            case json::parse_event_t::key:
+                if (!keys.back().insert(parsed.get<std::string>()).second)
+                    throw TUsageError("the key \"" + parsed.get<std::string>() + "\" is given twice in one object");
+                break;
+            default: break;
+            }
+            return true;
+        };
+        document = json::parse(text.begin(), text.end(), noDuplicates);
     } catch (const json::exception& e) {
         throw TUsageError("malformed JSON: " + ParseErrorText(e));
     }
@@ -152,12 +178,23 @@ TSessionDocument ParseSessionDocument(std::string_view text) {
 }
 
 int RunSession(std::istream& in, std::ostream& out, std::ostream& err) {
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Read no more than the longest document and one byte: beyond it the
+    // document is refused before anything is parsed.
+    std::string text;
+    std::vector<char> chunk(1 << 16);
+    while (in && text.size() <= kLongestSessionDocument) {
+        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad()) {
+        err << "zantrel-cli session: cannot read the document\n";
+        return kExitError;
+    }
     TSessionDocument document;
     try {
         document = ParseSessionDocument(text);
     } catch (const TUsageError& e) {
-        err << "zantrel-cli session: " << e.what() << '\n';
+        err << "zantrel-cli session: " << EscapeControls(e.what()) << '\n';
         return kExitError;
     }
 

@@ -12,6 +12,9 @@
 
 namespace zantrel::cli {
 
+// The largest document read, in bytes; a larger one is refused unparsed.
+inline constexpr std::size_t kLongestSessionDocument = std::size_t{64} << 20;
+
 struct TSessionCommand {
     bool preselect = false;  // "preselect", else "calculate"
     TWindowSettings settings;
@@ -27,8 +30,9 @@ struct TSessionDocument {
 //     "model": "simple" | "double" (or 单跨, 双跨; any ASCII case), "material": TEXT,
 //     "fields": {NAME: TEXT}}]}
 // "separator", "model", "material" and "fields" may be left out. Malformed
-// JSON, an unknown key, a wrong type, an unknown command, model or field name
-// raise TUsageError naming the place, e.g. "commands[2].fields.Wkk: ...".
+// JSON, a NUL byte, a key given twice in one object, a document beyond
+// kLongestSessionDocument, a material holding a control character, an unknown key, a wrong type, an unknown command,
+// model or field name raise TUsageError naming the place, e.g. "commands[2].fields.Wkk: ...".
 TSessionDocument ParseSessionDocument(std::string_view text);
 
 // Runs the commands on one TDesignSession and one TMemoryWindow, exactly as a

@@ -1,5 +1,6 @@
 #include "summary_rows.h"
 
+#include "message_text.h"
 #include "number_text.h"
 #include "window_texts.h"
 
@@ -22,12 +23,12 @@ void AppendCsvCell(std::string& line, std::string_view cell) {
 
 void AppendSummaryRow(std::string& line, const TMullion& mullion, const std::string& errorText,
                       const std::string& separator) {
-    AppendCsvCell(line, mullion.id);
+    AppendCsvCell(line, DefuseFormula(EscapeControls(mullion.id)));
     line += ',';
-    AppendCsvCell(line, mullion.settings.modelText);
+    AppendCsvCell(line, DefuseFormula(EscapeControls(mullion.settings.modelText)));
     if (mullion.error) {
         line += ",,,,,,,,";
-        AppendCsvCell(line, errorText);
+        AppendCsvCell(line, DefuseFormula(errorText));
     } else {
         const TCalculationOutcome& outcome = mullion.outcome;
         const auto cell = [&line](std::string_view text) {
@@ -47,6 +48,16 @@ void AppendSummaryRow(std::string& line, const TMullion& mullion, const std::str
         line += ',';
     }
     line += '\n';
+}
+
+}  // namespace zantrel::cli
+
+namespace zantrel::cli {
+
+std::string StopRow(const std::string& why) {
+    std::string line = ",,,,,,,,,";
+    AppendCsvCell(line, DefuseFormula(EscapeControls(why)));
+    return line + '\n';
 }
 
 }  // namespace zantrel::cli

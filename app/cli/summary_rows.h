@@ -19,7 +19,13 @@ void AppendCsvCell(std::string& line, std::string_view cell);
 // Appends the summary row of a mullion, line break included: its results
 // with the numbers in the given separator, or, for a row with an error, empty
 // result cells and the error (where it is, then the message) in the last column.
+// The text cells that come from the schedule (id, model, error) are defused
+// against formulas (DefuseFormula); the numbers stay plain.
 void AppendSummaryRow(std::string& line, const TMullion& mullion, const std::string& errorText,
                       const std::string& separator);
+
+// The last row of a run that stopped before the end of the schedule: only
+// the error cell, saying why.
+std::string StopRow(const std::string& why);
 
 }  // namespace zantrel::cli

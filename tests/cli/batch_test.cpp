@@ -78,9 +78,11 @@ TEST(Batch, ExitStatusIsTheWorstRow) {
     EXPECT_EQ(Batch("id\nA\nB\n").status, 0);
     EXPECT_EQ(Batch("id,Ix\nA,\nB,316.9\n").status, 1);
     EXPECT_EQ(Batch("id,Ix\nA,316.9\nB,x\nC,\n").status, 2);
-    const TBatchRun headerOnly = Batch("id,model\n");
-    EXPECT_EQ(headerOnly.status, 0);
+    // A schedule without a single mullion checks nothing: it is refused.
+    const TBatchRun headerOnly = Batch("id,model\n\n,\n");
+    EXPECT_EQ(headerOnly.status, 2);
     EXPECT_EQ(headerOnly.out, Summary({}));
+    EXPECT_EQ(headerOnly.err, "s.csv: no rows (the schedule holds only its header row)\n");
 }
 
 struct THeaderCase {
@@ -195,13 +197,15 @@ TEST_F(ReportFiles, UnsafeAndRepeatedIdsAreRefusedAndNothingIsWrittenOutside) {
     EXPECT_NE(messages[0].find("row 3 (id ../outside), column 1 (id): the id \"../outside\" holds a path separator"),
               std::string::npos);
     EXPECT_NE(messages[1].find("row 4 (id ..), column 1 (id): the id \"..\" is not a file name"), std::string::npos);
-    EXPECT_NE(messages[2].find("row 5 (id L): cannot write"), std::string::npos);
+    EXPECT_NE(messages[2].find("row 5 (id L): report file " + (reports / "L.txt").string() + " is a link; not written"),
+              std::string::npos);
     EXPECT_NE(messages[3].find("row 6 (id A), column 1 (id): the id \"A\" was used on row 2 already"),
               std::string::npos);
 }
 
 // The column of an error is the field the error arose in, whatever the
-// order of the columns; errors of the formulas name no column.
+// order of the columns; errors of the formulas name no column. The NUL is
+// shown escaped, and the text after it is kept.
 TEST(Batch, AnErrorNamesTheColumnOfItsFieldAndKeepsItsWholeText) {
     using namespace std::string_literals;
     const TBatchRun run = Batch(
@@ -213,13 +217,11 @@ TEST(Batch, AnErrorNamesTheColumnOfItsFieldAndKeepsItsWholeText) {
         "85.5,D,1.5,16\n"s);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out,
-              Summary({"A,simple,,,,,,,,column 1 (f): '1\0"
-                       "5' is not a valid floating point value."s,
+              Summary({"A,simple,,,,,,,,column 1 (f): '1\\x005' is not a valid floating point value.",
                        "B,simple,,,,,,,,column 3 (Wk): Floating point overflow.",
                        "C,simple,,,,,,,,Floating point division by zero.", std::string("D,simple,") + kInitialRow}));
     EXPECT_EQ(run.err,
-              "s.csv: row 2 (id A), column 1 (f): '1\0"
-              "5' is not a valid floating point value.\n"
+              "s.csv: row 2 (id A), column 1 (f): '1\\x005' is not a valid floating point value.\n"
               "s.csv: row 3 (id B), column 3 (Wk): Floating point overflow.\n"
               "s.csv: row 4 (id C): Floating point division by zero.\n"s);
 }

@@ -45,6 +45,10 @@ TEST(TextDecoder, ReadsWhatSpreadsheetProgramsSave) {
         {"utf16be bom", std::string("\xFE\xFF\0i\0d\0\n", 8), "id\n", TScheduleEncoding::Utf16BE},
         // A stray byte beyond the text that decided for UTF-8.
         {"stray byte after utf8", kLongUtf8 + ",\xFF\n", kLongUtf8 + ",\xEF\xBF\xBD\n", TScheduleEncoding::Utf8},
+        // A stray byte early in a UTF-8 file: the whole sample decides, so
+        // the file stays UTF-8 and only the cell with the byte is marked.
+        {"stray byte early in utf8", "id,material\nA,\xFF\n" + kLongUtf8 + "\n",
+         "id,material\nA,\xEF\xBF\xBD\n" + kLongUtf8 + "\n", TScheduleEncoding::Utf8},
         {"cut off at the end", "\xE5\x8D\x95\xE5\x8D", "单\xEF\xBF\xBD", TScheduleEncoding::Utf8},
         {"short", "a", "a", TScheduleEncoding::Undecided},
         {"empty", "", "", TScheduleEncoding::Undecided},
@@ -101,6 +105,60 @@ TEST(CsvRecords, TheFirstLineChoosesTheDelimiter) {
         EXPECT_EQ(found, delimiter) << text;
         ASSERT_EQ(records.size(), 2U);
         EXPECT_EQ(records[1].cells.size(), records[0].cells.size()) << text;
+    }
+}
+
+struct TSyntaxCase {
+    const char* name;
+    std::string text;
+    std::string message;        // the TCsvSyntaxError's text
+    std::size_t recordsBefore;  // passed on before it
+};
+
+// Strict quoting, and the size limits: the error names the row and column,
+// the records before it have been passed on, whatever the chunks.
+TEST(CsvRecords, BrokenQuotingAndOverlongTextAreRefusedWhereTheyAre) {
+    const TSyntaxCase cases[] = {
+        {"unclosed quote", "id,f\nB,1\n\"A1,1\nA2,9\nA3,9\n",
+         "row 3, column 1: the quote that opens this cell is never closed", 2},
+        {"text after a closing quote", "id,f\nB,\"5\"x\nC,1\n",
+         "row 2, column 2: text after the closing quote of a quoted cell", 1},
+        {"quote inside an unquoted cell", "id\nA\"1\n",
+         "row 2, column 1: a quote inside a cell that does not begin with one (quote the whole cell and double the "
+         "quotes inside it)",
+         1},
+        {"overlong first line", std::string(kLongestScheduleLine + 10, 'x'),
+         "row 1: a line longer than 1 MiB (the schedule holds no line end)", 0},
+        {"overlong cell", "id\n\"" + std::string(kLongestScheduleLine + 10, 'x') + "\"\n",
+         "row 2, column 1: a cell longer than 1 MiB", 1},
+        {"overlong line of short cells",
+         "id\n" +
+             [] {
+                 std::string line;
+                 for (int i = 0; i < 200000; ++i) line += "abcdef,";
+                 return line;
+             }() +
+             "\n",
+         "row 2: a line longer than 1 MiB", 1},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t chunk : {c.text.size(), std::size_t{4096}, std::size_t{7}}) {
+            std::size_t records = 0;
+            try {
+                const auto accepted = Records(c.text, chunk);
+                ADD_FAILURE() << accepted.size() << c.name << ": accepted";
+            } catch (const TCsvSyntaxError& e) {
+                EXPECT_EQ(std::string(e.what()), c.message) << c.name << " in chunks of " << chunk;
+            }
+            TCsvRecords reader([&](std::span<const std::string>, std::uint64_t) { ++records; });
+            try {
+                for (std::size_t i = 0; i < c.text.size(); i += chunk)
+                    reader.Feed(std::string_view(c.text).substr(i, chunk));
+                reader.Finish();
+            } catch (const TCsvSyntaxError&) {
+            }
+            EXPECT_EQ(records, c.recordsBefore) << c.name << " in chunks of " << chunk;
+        }
     }
 }
 
