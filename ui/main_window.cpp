@@ -442,7 +442,10 @@ bool TForm1::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     if (awaitingFrame_ && (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate ||
                            event->type() == QEvent::UpdateRequest)) {
-        if (frameGeometry().size() != centredOuterSize_) {
+        // While the manager builds its frame, Qt may read it half made, smaller
+        // than the client area: wait for a frame that encloses the client.
+        const QRect outer = frameGeometry();
+        if (outer.contains(geometry()) && outer.size() != centredOuterSize_) {
             awaitingFrame_ = false;
             CentreOnDesktop();
         }
