@@ -1,17 +1,30 @@
-// The command-line tool's two bulk uses on documents made in memory: a
-// session of 10,000 commands (goal: under one second) and a schedule of
-// 100,000 rows (goal: under two seconds), output discarded.
+// The command-line tool's bulk uses on documents made in memory, output
+// discarded, each next to what it is measured against in the same run:
+// - a batch row without reports (CPU per row, all threads) against one whole
+//   calculation (calculation_bench.cpp): goal at most 3 times;
+// - batch with the calculating threads of every processor against the
+//   calling thread alone (a plain loop);
+// - batch writing text reports (wall time) against cp -r of the same files:
+//   goal at most 1.3 times;
+// - a session of 10,000 calculate commands against the same 10,000
+//   calculations through batch: goal at most 2 times.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <streambuf>
 #include <string>
+
+#include <unistd.h>
 
 #include "batch_command.h"
 #include "session_command.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // Swallows everything, as /dev/null would.
 class TDiscard : public std::streambuf {
@@ -20,15 +33,34 @@ protected:
     std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
-// Both models, both commands, changing loads and section, now and then a preset grade.
-std::string SessionDocument(int commands) {
+// The inputs of the i-th mullion: both models, changing loads, span and
+// section, now and then a preset grade.
+struct TInputs {
+    bool doubleSpan;
+    const char* material;  // nullptr: none given
+    std::string wk, l, ix, wx;
+};
+
+TInputs Inputs(int i) {
+    return {i % 2 != 0,
+            i % 3 == 0   ? "6063-T6"
+            : i % 7 == 0 ? "Q235(壁厚≤16)"
+                         : nullptr,
+            std::to_string(1 + i % 30 / 10.0),
+            std::to_string(3 + i % 12 / 10.0),
+            std::to_string(200 + i % 400),
+            std::to_string(30 + i % 60)};
+}
+
+std::string SessionDocument(int commands, bool preselectToo) {
     std::string document = R"({"commands": [)";
     for (int i = 0; i < commands; ++i) {
+        const TInputs in = Inputs(i);
         if (i > 0) document += ",";
-        document += R"({"command": ")" + std::string(i % 5 == 0 ? "preselect" : "calculate") + R"(", "model": ")" +
-                    (i % 2 == 0 ? "simple" : "double") + R"(", "fields": {"Wk": ")" + std::to_string(1 + i % 30 / 10.0) +
-                    R"(", "Ix": ")" + std::to_string(200 + i % 400) + "\"}";
-        if (i % 7 == 0) document += R"json(, "material": "Q235(壁厚≤16)")json";
+        document += R"({"command": ")" + std::string(preselectToo && i % 5 == 0 ? "preselect" : "calculate") +
+                    R"(", "model": ")" + (in.doubleSpan ? "double" : "simple") + R"(", "fields": {"Wk": ")" + in.wk +
+                    R"(", "L": ")" + in.l + R"(", "Ix": ")" + in.ix + R"(", "Wx": ")" + in.wx + "\"}";
+        if (in.material) document += R"(, "material": ")" + std::string(in.material) + "\"";
         document += "}";
     }
     return document + "]}";
@@ -37,36 +69,108 @@ std::string SessionDocument(int commands) {
 std::string Schedule(int rows) {
     std::string schedule = "id,model,material,Wk,L,Ix,Wx\r\n";
     for (int i = 0; i < rows; ++i) {
-        schedule += "M-" + std::to_string(i) + (i % 2 == 0 ? ",单跨," : ",双跨,") +
-                    (i % 3 == 0 ? "6063-T6" : "\"Q235(壁厚≤16)\"") + "," + std::to_string(1 + i % 30 / 10.0) + "," +
-                    std::to_string(3 + i % 12 / 10.0) + "," + std::to_string(200 + i % 400) + "," +
-                    std::to_string(30 + i % 60) + "\r\n";
+        const TInputs in = Inputs(i);
+        schedule += "M-" + std::to_string(i) + (in.doubleSpan ? ",双跨," : ",单跨,") +
+                    (in.material ? "\"" + std::string(in.material) + "\"" : std::string()) + "," + in.wk + "," + in.l +
+                    "," + in.ix + "," + in.wx + "\r\n";
     }
     return schedule;
 }
 
-void Session10000Commands(benchmark::State& state) {
-    const std::string document = SessionDocument(10000);
+// Time per row (or command) beside the time per run.
+void PerItem(benchmark::State& state, int items) {
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * items);
+    state.counters["per_item"] =
+        benchmark::Counter(items, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void Session(benchmark::State& state, bool preselectToo) {
+    const std::string document = SessionDocument(10000, preselectToo);
     TDiscard discard;
     std::ostream out(&discard), err(&discard);
     for (auto _ : state) {
         std::istringstream in(document);
         if (zantrel::cli::RunSession(in, out, err) != 0) state.SkipWithError("the session was refused");
     }
+    PerItem(state, 10000);
 }
 
-void Batch100000Rows(benchmark::State& state) {
-    const std::string schedule = Schedule(100000);
+// Summary only; workers 0: one per processor.
+void BatchSummary(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    const std::string schedule = Schedule(rows);
     TDiscard discard;
     std::ostream out(&discard), err(&discard);
     zantrel::cli::TBatchOptions options;
+    options.workers = static_cast<std::size_t>(state.range(1));
     for (auto _ : state) {
         std::istringstream in(schedule);
         if (zantrel::cli::RunBatch(in, options, out, err) == 2) state.SkipWithError("a row could not be checked");
     }
+    PerItem(state, rows);
+}
+
+fs::path Scratch(const char* name) {
+    return fs::temp_directory_path() / ("zantrel-bench-" + std::string(name) + "-" + std::to_string(::getpid()));
+}
+
+constexpr int kReportRows = 10000;
+
+// Writing a text report per row into a directory emptied before each run.
+void BatchReports(benchmark::State& state) {
+    const std::string schedule = Schedule(kReportRows);
+    const fs::path reports = Scratch("reports");
+    TDiscard discard;
+    std::ostream out(&discard), err(&discard);
+    zantrel::cli::TBatchOptions options;
+    options.reportsDirectory = reports;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(reports);
+        state.ResumeTiming();
+        std::istringstream in(schedule);
+        if (zantrel::cli::RunBatch(in, options, out, err) == 2) state.SkipWithError("a row could not be checked");
+    }
+    fs::remove_all(reports);
+    PerItem(state, kReportRows);
+}
+
+// cp -r of the same report files into a directory emptied before each run.
+void CopyReports(benchmark::State& state) {
+    const std::string schedule = Schedule(kReportRows);
+    const fs::path reports = Scratch("originals"), copy = Scratch("copy");
+    {
+        TDiscard discard;
+        std::ostream out(&discard), err(&discard);
+        zantrel::cli::TBatchOptions options;
+        options.reportsDirectory = reports;
+        std::istringstream in(schedule);
+        zantrel::cli::RunBatch(in, options, out, err);
+    }
+    const std::string command = "cp -r '" + reports.string() + "' '" + copy.string() + "'";
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(copy);
+        state.ResumeTiming();
+        if (std::system(command.c_str()) != 0) state.SkipWithError("cp failed");
+    }
+    fs::remove_all(copy);
+    fs::remove_all(reports);
+    PerItem(state, kReportRows);
 }
 
 }  // namespace
 
-BENCHMARK(Session10000Commands)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Batch100000Rows)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Session, calculate_10000, false)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(Session, with_preselect_10000, true)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BatchSummary)
+    ->ArgNames({"rows", "workers"})
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BatchReports)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(CopyReports)->Unit(benchmark::kMillisecond)->UseRealTime();

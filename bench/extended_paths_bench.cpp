@@ -41,8 +41,9 @@ void RecordText(benchmark::State& state) {
     RoundResults(data);
     for (auto _ : state)
         for (const TDesignField& field : kDesignFields) benchmark::DoNotOptimize(NumberText(data.*field.member));
-    state.counters["per_value"] = benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(kDesignFields.size()),
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_value"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(kDesignFields.size()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 [[maybe_unused]] const bool kRegistered = [] {

@@ -27,7 +27,7 @@ std::vector<std::string> InitialTexts() {
 
 // Texts a user may also type: many digits, tiny and huge exponents, blanks.
 const std::vector<std::string> kLongTexts = {
-    "123456789.123456789", "0.000123456789012345", "1.7976931348623157E308",
+    "123456789.123456789",    "0.000123456789012345",       "1.7976931348623157E308",
     "-4.94065645841247E-324", "  3.14159265358979323846  ", "6.02214076E23",
 };
 
@@ -50,14 +50,22 @@ std::vector<double> ReportValues() {
 
 // Values that need all fifteen digits or the scientific form.
 const std::vector<double> kLongValues = {
-    1.0 / 3.0, 2.0 / 3.0, 3.141592653589793, 1234567890123456.0, 0.1 + 0.2, 1e-6, 1.5e20,
-    0.00012345, 1.7976931348623157e308, 4.9406564584124654e-324, -2.718281828459045e-100,
+    1.0 / 3.0,
+    2.0 / 3.0,
+    3.141592653589793,
+    1234567890123456.0,
+    0.1 + 0.2,
+    1e-6,
+    1.5e20,
+    0.00012345,
+    1.7976931348623157e308,
+    4.9406564584124654e-324,
+    -2.718281828459045e-100,
 };
 
 void PerItem(benchmark::State& state, std::size_t items) {
-    state.counters["per_item"] = benchmark::Counter(static_cast<double>(items),
-                                                    benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
+    state.counters["per_item"] = benchmark::Counter(
+        static_cast<double>(items), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void ParseTexts(benchmark::State& state, const std::vector<std::string>& texts) {

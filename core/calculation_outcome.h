@@ -17,10 +17,10 @@ namespace zantrel {
 // strength check fails, from the reduced stresses of the hinged continuous
 // arrangements.
 enum class TMultiSpanSuggestion {
-    None,                         // strength satisfied, or the double span: the boxes are left alone
-    DeterminateOrIndeterminate,   // 0.76 x Sigma <= f: both boxes ticked
-    OnceIndeterminate,            // else 0.6 x Sigma <= f: only the second box ticked
-    NoModelFits,                  // neither: both cleared, one more conclusion line
+    None,                        // strength satisfied, or the double span: the boxes are left alone
+    DeterminateOrIndeterminate,  // 0.76 x Sigma <= f: both boxes ticked
+    OnceIndeterminate,           // else 0.6 x Sigma <= f: only the second box ticked
+    NoModelFits,                 // neither: both cleared, one more conclusion line
 };
 
 // The verdicts of a finished Calculate, as its conclusion states them.
@@ -49,8 +49,8 @@ TCalculationOutcome JudgeMullion(const TDesignData& data, TMechanicalModel model
 
 // How far a Calculate had come when an error ended it.
 enum class TCalculationStage {
-    Reading,    // an input field: the report and the conclusion untouched
-    Computing,  // the formulas or the rounding: the report and the conclusion untouched
+    Reading,     // an input field: the report and the conclusion untouched
+    Computing,   // the formulas or the rounding: the report and the conclusion untouched
     Concluding,  // the results rounded; Calculate has begun the report (it ends where the
                  // error arose), the conclusion untouched
 };

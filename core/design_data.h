@@ -27,17 +27,22 @@ struct TDesignField {
 
 // Every field of TDesignData by name, in the record's order.
 inline constexpr std::array<TDesignField, 31> kDesignFields{{
-    {"Wk", &TDesignData::Wk},       {"Ek", &TDesignData::Ek},         {"Gk", &TDesignData::Gk},
-    {"L", &TDesignData::L},         {"B", &TDesignData::B},           {"La", &TDesignData::La},
-    {"Lb", &TDesignData::Lb},       {"E", &TDesignData::E},           {"f", &TDesignData::f},
-    {"DeflLimitN", &TDesignData::DeflLimitN},                         {"Ix", &TDesignData::Ix},
-    {"Wx", &TDesignData::Wx},       {"An", &TDesignData::An},         {"GammaG", &TDesignData::GammaG},
-    {"GammaW", &TDesignData::GammaW}, {"GammaE", &TDesignData::GammaE}, {"PhiG", &TDesignData::PhiG},
-    {"PhiW", &TDesignData::PhiW},   {"PhiE", &TDesignData::PhiE},     {"GammaP", &TDesignData::GammaP},
-    {"qGk", &TDesignData::qGk},     {"qWk", &TDesignData::qWk},       {"qEk", &TDesignData::qEk},
-    {"qG", &TDesignData::qG},       {"qW", &TDesignData::qW},         {"qE", &TDesignData::qE},
-    {"N", &TDesignData::N},         {"M", &TDesignData::M},           {"RB", &TDesignData::RB},
-    {"Sigma", &TDesignData::Sigma}, {"Umax", &TDesignData::Umax},
+    {"Wk", &TDesignData::Wk},         {"Ek", &TDesignData::Ek},
+    {"Gk", &TDesignData::Gk},         {"L", &TDesignData::L},
+    {"B", &TDesignData::B},           {"La", &TDesignData::La},
+    {"Lb", &TDesignData::Lb},         {"E", &TDesignData::E},
+    {"f", &TDesignData::f},           {"DeflLimitN", &TDesignData::DeflLimitN},
+    {"Ix", &TDesignData::Ix},         {"Wx", &TDesignData::Wx},
+    {"An", &TDesignData::An},         {"GammaG", &TDesignData::GammaG},
+    {"GammaW", &TDesignData::GammaW}, {"GammaE", &TDesignData::GammaE},
+    {"PhiG", &TDesignData::PhiG},     {"PhiW", &TDesignData::PhiW},
+    {"PhiE", &TDesignData::PhiE},     {"GammaP", &TDesignData::GammaP},
+    {"qGk", &TDesignData::qGk},       {"qWk", &TDesignData::qWk},
+    {"qEk", &TDesignData::qEk},       {"qG", &TDesignData::qG},
+    {"qW", &TDesignData::qW},         {"qE", &TDesignData::qE},
+    {"N", &TDesignData::N},           {"M", &TDesignData::M},
+    {"RB", &TDesignData::RB},         {"Sigma", &TDesignData::Sigma},
+    {"Umax", &TDesignData::Umax},
 }};
 
 }  // namespace zantrel

@@ -40,11 +40,10 @@ TCalculationResult TDesignSession::Calculate(TCommandView& view, TMechanicalMode
 
         stage = TCalculationStage::Concluding;
         const std::string separator = view.DecimalSeparator();
-        WriteReportHeader(view.Report(), model, data_, view.MaterialText(), view.FieldText(TInputField::GammaP),
-                          separator);
-        if (model == TMechanicalModel::mmSimpleBeam)
-            return WriteSimpleBeamReport(view.Report(), view.Conclusion(), data_, separator);
-        return WriteDoubleSpanReport(view.Report(), view.Conclusion(), data_, separator);
+        TReportWriter report(view.Report(), data_, separator);
+        WriteReportHeader(report, model, view.MaterialText(), view.FieldText(TInputField::GammaP));
+        if (model == TMechanicalModel::mmSimpleBeam) return WriteSimpleBeamReport(report, view.Conclusion());
+        return WriteDoubleSpanReport(report, view.Conclusion());
     });
 }
 

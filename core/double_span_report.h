@@ -1,11 +1,10 @@
 #pragma once
 // The double-span steps, checks and conclusion.
 
-#include <string_view>
-
 #include "calculation_outcome.h"
 #include "design_data.h"
 #include "memo.h"
+#include "report_writer.h"
 
 namespace zantrel {
 
@@ -13,7 +12,6 @@ namespace zantrel {
 // rewrites the conclusion with its three lines. Forming the admissible
 // deflection can fail (DeflLimitN 0): the report then ends with the Umax
 // value line and the conclusion stays as it was.
-TCalculationOutcome WriteDoubleSpanReport(TMemo& report, TMemo& conclusion, const TDesignData& data,
-                                          std::string_view separator);
+TCalculationOutcome WriteDoubleSpanReport(TReportWriter& report, TMemo& conclusion);
 
 }  // namespace zantrel

@@ -93,13 +93,17 @@ private:
     using TRep = TSoftExtended;
     template <std::integral I>
     static TRep FromInteger(I i) {
-        if constexpr (std::is_signed_v<I>) return TSoftExtended::FromInt64(i);
-        else return TSoftExtended::FromUint64(i);
+        if constexpr (std::is_signed_v<I>)
+            return TSoftExtended::FromInt64(i);
+        else
+            return TSoftExtended::FromUint64(i);
     }
 #else
     using TRep = long double;
     template <std::integral I>
-    static TRep FromInteger(I i) { return static_cast<long double>(i); }
+    static TRep FromInteger(I i) {
+        return static_cast<long double>(i);
+    }
 
     // Operands are always finite, so a non-finite result of +, -, * or of a
     // division by a non-zero value can only be an overflow.

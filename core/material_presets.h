@@ -7,10 +7,17 @@
 
 namespace zantrel {
 
-inline constexpr std::array<std::string_view, 11> kMaterialItems = {
-    "6061-T4",          "6061-T6",           "6063-T5(常用)",    "6063-T6",
-    "6063A-T5(壁厚≤10)", "6063A-T5(壁厚＞10)", "6063A-T6(壁厚≤10)", "6063A-T6(壁厚＞10)",
-    "Q235(壁厚≤16)",    "Q345(壁厚≤16)",     "自定义"};
+inline constexpr std::array<std::string_view, 11> kMaterialItems = {"6061-T4",
+                                                                    "6061-T6",
+                                                                    "6063-T5(常用)",
+                                                                    "6063-T6",
+                                                                    "6063A-T5(壁厚≤10)",
+                                                                    "6063A-T5(壁厚＞10)",
+                                                                    "6063A-T6(壁厚≤10)",
+                                                                    "6063A-T6(壁厚＞10)",
+                                                                    "Q235(壁厚≤16)",
+                                                                    "Q345(壁厚≤16)",
+                                                                    "自定义"};
 
 inline constexpr int kInitialMaterialIndex = 2;
 inline constexpr int kCustomMaterialIndex = 10;

@@ -13,12 +13,12 @@ TMemoryWindow::TMemoryWindow(std::string separator)
 }
 
 void TMemoryWindow::ResetInputs() {
-    for (const auto& info : kInputFields) texts_[info.field] = InitialFieldText(info.field, separator_);
+    for (const auto& info : kInputFields) Text(info.field) = InitialFieldText(info.field, separator_);
     materialText_ = kMaterialItems[kInitialMaterialIndex];
     materialIndex_ = kInitialMaterialIndex;
 }
 
-std::string TMemoryWindow::FieldText(TInputField field) const { return texts_.at(field); }
+std::string TMemoryWindow::FieldText(TInputField field) const { return texts_.at(static_cast<std::size_t>(field)); }
 
 void TMemoryWindow::SelectModel(TMechanicalModel model) {
     if (model == model_) return;
@@ -31,7 +31,7 @@ void TMemoryWindow::SetMaterialText(std::string text) {
     materialText_ = std::move(text);
     materialIndex_ = index.value_or(-1);
     if (const auto presets = MaterialPresetTexts(materialIndex_))
-        for (const auto& [field, presetText] : *presets) texts_[field] = WithSeparator(presetText, separator_);
+        for (const auto& [field, presetText] : *presets) Text(field) = WithSeparator(presetText, separator_);
 }
 
 TCalculationResult TMemoryWindow::Calculate(TDesignSession& session) {

@@ -3,7 +3,7 @@
 // for the command-line tool, the benchmarks and the tests. The model and
 // material switches act on it as the radio group and the combo box do.
 
-#include <map>
+#include <array>
 #include <string>
 
 #include "command_view.h"
@@ -27,7 +27,7 @@ public:
     TStringMemo& Preselection() override { return preselection_; }
     TStringMemo& Conclusion() override { return conclusion_; }
 
-    void SetFieldText(TInputField field, std::string text) override { texts_[field] = std::move(text); }
+    void SetFieldText(TInputField field, std::string text) override { Text(field) = std::move(text); }
     // Every field back to its initial text and the material back to its
     // initial item; the model, the memos and the check boxes stay.
     void ResetInputs();
@@ -54,8 +54,10 @@ public:
     void Preselect(TDesignSession& session) { session.Preselect(*this, model_); }
 
 private:
+    std::string& Text(TInputField field) { return texts_[static_cast<std::size_t>(field)]; }
+
     std::string separator_;
-    std::map<TInputField, std::string> texts_;
+    std::array<std::string, kInputFields.size()> texts_;  // by field, in the order of kInputFields
     std::string materialText_;
     int materialIndex_ = kInitialMaterialIndex;
     TMechanicalModel model_ = TMechanicalModel::mmSimpleBeam;

@@ -54,20 +54,18 @@ void ComputeMullion(TDesignData& d, TMechanicalModel model) {
     } else {
         ComputeReaction(d);
         const TExtended Lb = X(d.Lb);
-        d.Umax = StoreDouble((kDeflectionFactorRB * X(d.RB) - kDeflectionFactorLoad * (X(d.qWk) + X(d.qEk)) * Lb) *
-                             Lb * Lb * Lb / (24 * E * Ix) * 100000000);
+        d.Umax = StoreDouble((kDeflectionFactorRB * X(d.RB) - kDeflectionFactorLoad * (X(d.qWk) + X(d.qEk)) * Lb) * Lb *
+                             Lb * Lb / (24 * E * Ix) * 100000000);
     }
 }
 
 void RoundResults(TDesignData& d) {
-    for (double TDesignData::*field : {&TDesignData::qGk, &TDesignData::qG, &TDesignData::N, &TDesignData::qWk,
-                                       &TDesignData::qW, &TDesignData::qEk, &TDesignData::qE, &TDesignData::M,
-                                       &TDesignData::RB, &TDesignData::Sigma, &TDesignData::Umax})
+    for (double TDesignData::*field :
+         {&TDesignData::qGk, &TDesignData::qG, &TDesignData::N, &TDesignData::qWk, &TDesignData::qW, &TDesignData::qEk,
+          &TDesignData::qE, &TDesignData::M, &TDesignData::RB, &TDesignData::Sigma, &TDesignData::Umax})
         d.*field = RoundCents(d.*field);
 }
 
-std::int64_t AllowedDeflection(const TDesignData& d) {
-    return RoundHalfEven(X(d.L) * 1000 / X(d.DeflLimitN));
-}
+std::int64_t AllowedDeflection(const TDesignData& d) { return RoundHalfEven(X(d.L) * 1000 / X(d.DeflLimitN)); }
 
 }  // namespace zantrel

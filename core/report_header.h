@@ -4,14 +4,14 @@
 #include <string_view>
 
 #include "design_data.h"
-#include "memo.h"
+#include "report_writer.h"
 
 namespace zantrel {
 
 // Clears the report memo and appends the header of the model down to
 // "[计算]": 23 lines for the simple beam, 25 for the double span. The
 // material and plastic-factor texts are copied as they stand in the window.
-void WriteReportHeader(TMemo& report, TMechanicalModel model, const TDesignData& data, std::string_view materialText,
-                       std::string_view plasticFactorText, std::string_view separator);
+void WriteReportHeader(TReportWriter& report, TMechanicalModel model, std::string_view materialText,
+                       std::string_view plasticFactorText);
 
 }  // namespace zantrel

@@ -7,64 +7,62 @@
 
 namespace zantrel {
 
-void WriteLoadSteps(TMemo& report, const TDesignData& d, std::string_view separator) {
-    const auto T = [separator](double x) { return NumberText(x, separator); };
-    report.Append("1、轴力N的计算：");
-    report.Append("1.1、自重作用下线荷载标准值qGk：");
-    report.Append("    qGk=Gk×B");
-    report.Append("       =" + T(d.Gk) + "×" + T(d.B));
-    report.Append("       =" + T(d.qGk) + "KN/m");
-    report.Append("1.2、自重作用下线荷载设计值qG：");
-    report.Append("    qG=φG×γG×qGk");
-    report.Append("      =" + T(d.PhiG) + "×" + T(d.GammaG) + "×" + T(d.qGk));
-    report.Append("      =" + T(d.qG) + "KN/m");
-    report.Append("1.3、轴力N：");
-    report.Append("    N=qG×L");
-    report.Append("     =" + T(d.qG) + "×" + T(d.L));
-    report.Append("     =" + T(d.N) + "KN");
-    report.Append("2、水平合力作用下弯矩M的计算：");
-    report.Append("2.1、风荷载作用下线荷载标准值qWk：");
-    report.Append("    qWk=Wk×B");
-    report.Append("       =" + T(d.Wk) + "×" + T(d.B));
-    report.Append("       =" + T(d.qWk) + "KN/m");
-    report.Append("2.2、风荷载作用下线荷载设计值qW：");
-    report.Append("    qW=φw×γw×qWk");
-    report.Append("      =" + T(d.PhiW) + "×" + T(d.GammaW) + "×" + T(d.qWk));
-    report.Append("      =" + T(d.qW) + "KN/m");
-    report.Append("2.3、地震荷载作用下线荷载标准值qEk：");
-    report.Append("    qEk=Ek×B");
-    report.Append("       =" + T(d.Ek) + "×" + T(d.B));
-    report.Append("       =" + T(d.qEk) + "KN/m");
-    report.Append("2.4、地震荷载作用下线荷载设计值qE：");
-    report.Append("    qE=φE×γE×qEk");
-    report.Append("      =" + T(d.PhiE) + "×" + T(d.GammaE) + "×" + T(d.qEk));
-    report.Append("      =" + T(d.qE) + "KN/m");
+void WriteLoadSteps(TReportWriter& report) {
+    using D = TDesignData;
+    report.Line("1、轴力N的计算：");
+    report.Line("1.1、自重作用下线荷载标准值qGk：");
+    report.Line("    qGk=Gk×B");
+    report.Line("       =", &D::Gk, "×", &D::B);
+    report.Line("       =", &D::qGk, "KN/m");
+    report.Line("1.2、自重作用下线荷载设计值qG：");
+    report.Line("    qG=φG×γG×qGk");
+    report.Line("      =", &D::PhiG, "×", &D::GammaG, "×", &D::qGk);
+    report.Line("      =", &D::qG, "KN/m");
+    report.Line("1.3、轴力N：");
+    report.Line("    N=qG×L");
+    report.Line("     =", &D::qG, "×", &D::L);
+    report.Line("     =", &D::N, "KN");
+    report.Line("2、水平合力作用下弯矩M的计算：");
+    report.Line("2.1、风荷载作用下线荷载标准值qWk：");
+    report.Line("    qWk=Wk×B");
+    report.Line("       =", &D::Wk, "×", &D::B);
+    report.Line("       =", &D::qWk, "KN/m");
+    report.Line("2.2、风荷载作用下线荷载设计值qW：");
+    report.Line("    qW=φw×γw×qWk");
+    report.Line("      =", &D::PhiW, "×", &D::GammaW, "×", &D::qWk);
+    report.Line("      =", &D::qW, "KN/m");
+    report.Line("2.3、地震荷载作用下线荷载标准值qEk：");
+    report.Line("    qEk=Ek×B");
+    report.Line("       =", &D::Ek, "×", &D::B);
+    report.Line("       =", &D::qEk, "KN/m");
+    report.Line("2.4、地震荷载作用下线荷载设计值qE：");
+    report.Line("    qE=φE×γE×qEk");
+    report.Line("      =", &D::PhiE, "×", &D::GammaE, "×", &D::qEk);
+    report.Line("      =", &D::qE, "KN/m");
 }
 
-void WriteStrengthCheck(TMemo& report, const TDesignData& d, std::string_view separator) {
-    const auto T = [separator](double x) { return NumberText(x, separator); };
-    report.Append("3、强度校核......6.3.7[JGJ 102—2003]");
-    report.Append("3.1、轴力N和弯矩M共同作用下立柱正应力σ的计算：");
-    report.Append("    σ=N/An+M/(γ×Wx)");
-    report.Append("      =" + T(d.N) + "/" + T(d.An) + "+" + T(d.M) + "/(" + T(d.GammaP) + "×" + T(d.Wx) + ")");
-    report.Append("      =" + T(d.Sigma) + "N/mm^2");
-    if (StrengthSatisfied(d))
-        report.Append("结果：" + T(d.Sigma) + "N/mm^2≤f=" + T(d.f) + "N/mm^2  强度满足!");
+void WriteStrengthCheck(TReportWriter& report) {
+    using D = TDesignData;
+    report.Line("3、强度校核......6.3.7[JGJ 102—2003]");
+    report.Line("3.1、轴力N和弯矩M共同作用下立柱正应力σ的计算：");
+    report.Line("    σ=N/An+M/(γ×Wx)");
+    report.Line("      =", &D::N, "/", &D::An, "+", &D::M, "/(", &D::GammaP, "×", &D::Wx, ")");
+    report.Line("      =", &D::Sigma, "N/mm^2");
+    if (StrengthSatisfied(report.Data()))
+        report.Line("结果：", &D::Sigma, "N/mm^2≤f=", &D::f, "N/mm^2  强度满足!");
     else
-        report.Append("结果：" + T(d.Sigma) + "N/mm^2＞f=" + T(d.f) + "N/mm^2  强度不满足!");
+        report.Line("结果：", &D::Sigma, "N/mm^2＞f=", &D::f, "N/mm^2  强度不满足!");
 }
 
-void WriteDeflectionResultAndConclusion(TMemo& report, TMemo& conclusion, const TDesignData& d,
-                                        const TCalculationOutcome& outcome, std::string_view separator) {
-
-    const std::string limit = NumberText(Widen(d.L) * 1000, separator) + "/" +
-                              NumberText(d.DeflLimitN, separator) + "=" +
-                              NumberText(outcome.allowedDeflection, separator);
-    const std::string umax = NumberText(d.Umax, separator);
+void WriteDeflectionResultAndConclusion(TReportWriter& report, TMemo& conclusion, const TCalculationOutcome& outcome) {
+    using D = TDesignData;
+    const TDesignData& d = report.Data();
+    const std::string span = NumberText(Widen(d.L) * 1000, report.Separator());
+    const std::string allowance = NumberText(outcome.allowedDeflection, report.Separator());
     if (outcome.deflectionSatisfied)
-        report.Append("结果：" + umax + "mm≤" + limit + "mm  挠度满足!");
+        report.Line("结果：", &D::Umax, "mm≤", span, "/", &D::DeflLimitN, "=", allowance, "mm  挠度满足!");
     else
-        report.Append("结果：" + umax + "mm＞" + limit + "mm  挠度不满足!");
+        report.Line("结果：", &D::Umax, "mm＞", span, "/", &D::DeflLimitN, "=", allowance, "mm  挠度不满足!");
 
     conclusion.Clear();
     conclusion.Append("结论：");

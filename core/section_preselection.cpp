@@ -17,8 +17,7 @@ TExtended X(double d) { return Widen(d); }
 
 }  // namespace
 
-TPreselection ComputePreselection(TDesignData& d, TMechanicalModel model,
-                                  const std::array<double, 8>& seriesIxLimit,
+TPreselection ComputePreselection(TDesignData& d, TMechanicalModel model, const std::array<double, 8>& seriesIxLimit,
                                   const std::array<double, 8>& seriesSize) {
     ComputeLongSpan(d, model);
     ComputeLineLoads(d);
@@ -54,13 +53,13 @@ void WritePreselection(TMemo& memo, const TPreselection& p, std::string_view sep
     memo.Append("    Wx>" + NumberText(p.requiredWx, separator));
     memo.Append("从挠度考虑");
     memo.Append("    Ix>" + NumberText(p.requiredIx, separator));
-    memo.Append(p.seriesSize ? "参考系列：" + NumberText(*p.seriesSize, separator) : std::string("参考系列：200以上。"));
+    memo.Append(p.seriesSize ? "参考系列：" + NumberText(*p.seriesSize, separator)
+                             : std::string("参考系列：200以上。"));
     memo.Append("    用户选定型材后并将相关截面特性输入程序后校核!");
 }
 
-void PreselectSection(TDesignData& d, TMechanicalModel model, TMemo& memo,
-                      const std::array<double, 8>& seriesIxLimit, const std::array<double, 8>& seriesSize,
-                      std::string_view separator) {
+void PreselectSection(TDesignData& d, TMechanicalModel model, TMemo& memo, const std::array<double, 8>& seriesIxLimit,
+                      const std::array<double, 8>& seriesSize, std::string_view separator) {
     WritePreselection(memo, ComputePreselection(d, model, seriesIxLimit, seriesSize), separator);
 }
 

@@ -29,8 +29,7 @@ struct TPreselection {
 // whole number and stored in Wx; then the required Ix (for a fixed limit of
 // L/180), rounded and stored in Ix. An error stops it where it arises.
 // Initial inputs, simple beam: Wx 49, Ix 311, series 130; double span: Wx 36, Ix 99, series 110.
-TPreselection ComputePreselection(TDesignData& data, TMechanicalModel model,
-                                  const std::array<double, 8>& seriesIxLimit,
+TPreselection ComputePreselection(TDesignData& data, TMechanicalModel model, const std::array<double, 8>& seriesIxLimit,
                                   const std::array<double, 8>& seriesSize);
 
 // Rewrites the pre-selection memo with its six lines, e.g. "从强度考虑",

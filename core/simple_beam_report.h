@@ -1,11 +1,10 @@
 #pragma once
 // The simple-beam steps, checks and conclusion.
 
-#include <string_view>
-
 #include "calculation_outcome.h"
 #include "design_data.h"
 #include "memo.h"
+#include "report_writer.h"
 
 namespace zantrel {
 
@@ -13,7 +12,6 @@ namespace zantrel {
 // rewrites the conclusion (a fourth line when no multi-span arrangement
 // fits). Forming the admissible deflection can fail (DeflLimitN 0): the report
 // then ends with the Umax value line and the conclusion stays as it was.
-TCalculationOutcome WriteSimpleBeamReport(TMemo& report, TMemo& conclusion, const TDesignData& data,
-                                          std::string_view separator);
+TCalculationOutcome WriteSimpleBeamReport(TReportWriter& report, TMemo& conclusion);
 
 }  // namespace zantrel

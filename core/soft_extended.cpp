@@ -35,8 +35,8 @@ TUnpacked Unpack(TSoftExtended x) {
 TSoftExtended Zero(bool negative) { return TSoftExtended::FromBits(negative ? 0x8000u : 0u, 0); }
 
 TSoftExtended Make(bool negative, long biased, std::uint64_t significand) {
-    return TSoftExtended::FromBits(static_cast<std::uint16_t>((negative ? 0x8000u : 0u) | static_cast<unsigned>(biased)),
-                                   significand);
+    return TSoftExtended::FromBits(
+        static_cast<std::uint16_t>((negative ? 0x8000u : 0u) | static_cast<unsigned>(biased)), significand);
 }
 
 // Rounds m * 2^exponent (m's lowest bit may be a sticky bit standing for
@@ -66,7 +66,9 @@ TSoftExtended RoundPack(bool negative, TUint128 m, long exponent) {
 }
 
 // Magnitudes order as their stored exponent and significand do.
-TUint128 Magnitude(TSoftExtended x) { return {static_cast<std::uint64_t>(x.SignExponent() & 0x7FFFu), x.Significand()}; }
+TUint128 Magnitude(TSoftExtended x) {
+    return {static_cast<std::uint64_t>(x.SignExponent() & 0x7FFFu), x.Significand()};
+}
 
 bool Less(TUint128 a, TUint128 b) { return a.hi != b.hi ? a.hi < b.hi : a.lo < b.lo; }
 
@@ -100,7 +102,9 @@ TSoftExtended TSoftExtended::FromInt64(std::int64_t i) {
 }
 
 TSoftExtended TSoftExtended::FromDouble(double d) {
-    const auto bits = std::bit_cast<std::uint64_t>(d);
+    // memcpy, not std::bit_cast: Emscripten 3.1.6's libc++ has no bit_cast.
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &d, sizeof bits);
     const bool negative = (bits >> 63) != 0;
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -137,14 +141,16 @@ double TSoftExtended::ToDouble() const {
         bits = (static_cast<std::uint64_t>(leading + 1023) << 52) | (mantissa & ((std::uint64_t{1} << 52) - 1));
     }
     if (x.negative) bits |= std::uint64_t{1} << 63;
-    return std::bit_cast<double>(bits);
+    double d = 0;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
 }
 
 TSoftExtended TSoftExtended::RoundToIntegral() const {
     if (IsZero()) return *this;
     const TUnpacked x = Unpack(*this);
     const int leading = x.exponent + 63;
-    if (leading >= 63) return *this;  // no fraction bits
+    if (leading >= 63) return *this;            // no fraction bits
     if (leading < -1) return Zero(x.negative);  // below one half
     const TUint128 m = ShiftRightSticky({x.significand, 0}, 63 - leading);
     std::uint64_t n = m.hi;

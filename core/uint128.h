@@ -77,13 +77,9 @@ constexpr TUint128 Add(TUint128 a, TUint128 b) {
 }
 
 // a - b for a >= b.
-constexpr TUint128 Sub(TUint128 a, TUint128 b) {
-    return {a.hi - b.hi - (a.lo < b.lo ? 1u : 0u), a.lo - b.lo};
-}
+constexpr TUint128 Sub(TUint128 a, TUint128 b) { return {a.hi - b.hi - (a.lo < b.lo ? 1u : 0u), a.lo - b.lo}; }
 
-constexpr int CountLeadingZeros(TUint128 a) {
-    return a.hi != 0 ? std::countl_zero(a.hi) : 64 + std::countl_zero(a.lo);
-}
+constexpr int CountLeadingZeros(TUint128 a) { return a.hi != 0 ? std::countl_zero(a.hi) : 64 + std::countl_zero(a.lo); }
 
 // a << n for 0 <= n < 128.
 constexpr TUint128 ShiftLeft(TUint128 a, int n) {

@@ -13,9 +13,8 @@ TModelSwitch ModelSwitch(TMechanicalModel model) {
 std::optional<std::array<TPresetText, 3>> MaterialPresetTexts(int materialIndex) {
     const TMaterialPreset* preset = MaterialPreset(materialIndex);
     if (preset == nullptr) return std::nullopt;
-    return std::array<TPresetText, 3>{{{TInputField::f, preset->f},
-                                       {TInputField::DeflLimitN, preset->deflLimitN},
-                                       {TInputField::E, preset->E}}};
+    return std::array<TPresetText, 3>{
+        {{TInputField::f, preset->f}, {TInputField::DeflLimitN, preset->deflLimitN}, {TInputField::E, preset->E}}};
 }
 
 bool MaterialPropertiesEditable(int materialIndex) { return materialIndex == kCustomMaterialIndex; }

@@ -19,8 +19,7 @@ QString DefaultApplicationTitle(const QString& executablePath) {
 
 QString ErrorBoxShownText(const QString& text) {
     constexpr qsizetype kLongest = 1024, kHead = 640, kTail = 320, kLongestRun = 40;
-    const QString shortened =
-        text.size() > kLongest ? text.left(kHead) + QChar(0x2026) + text.right(kTail) : text;
+    const QString shortened = text.size() > kLongest ? text.left(kHead) + QChar(0x2026) + text.right(kTail) : text;
     QString shown;
     shown.reserve(shortened.size() + shortened.size() / kLongestRun);
     qsizetype run = 0;

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +31,7 @@
 #include "window_placement.h"
 #include "window_rules.h"
 #include "window_texts.h"
+#include "window_documents.h"
 
 namespace zantrel::ui {
 
@@ -39,9 +41,7 @@ const QColor kGreen(0x00, 0x80, 0x00);
 const QColor kBlue(0x00, 0x00, 0xFF);
 const QColor kRed(0xFF, 0x00, 0x00);
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // A font colour: the text of labels, captions, edits and memos in the active
 // and the inactive window; disabled controls keep the toolkit's grey.
@@ -92,8 +92,7 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect place, QLabel* labe
     return edit;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QIcon& glyph,
-                        QRect place) {
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QIcon& glyph, QRect place) {
     auto* button = Named(new QPushButton(glyph, caption, parent), name);
     button->setGeometry(place);
     button->setIconSize(QSize(kGlyphSize, kGlyphSize));
@@ -143,7 +142,7 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Zantrel 041207"));
+    setWindowTitle(kCaption);
     setWindowIcon(ProgramIcon());
     setFont(SongFont(kWindowFontPixels));
     setFixedSize(kClientWidth, kClientHeight);
@@ -156,6 +155,8 @@ TForm1::TForm1(QWidget* parent)
     SetInitialTexts();
     SetTabOrder();
     ConnectHandlers();
+    documents_ = new TWindowDocuments(*this);
+    for (TMemoEdit* memo : {Memo1, Memo2, Memo3}) documents_->ExtendMenu(*memo);
     NameControlsForAssistiveTechnology(*this);
     RadioGroup1->Item(RadioGroup1->ItemIndex())->setFocus();
 }
@@ -276,10 +277,37 @@ void TForm1::SetInitialTexts() {
 // Labels, group boxes and panels take no focus; disabled controls are passed
 // over; Edit9 comes after Edit8.
 void TForm1::SetTabOrder() {
-    const std::initializer_list<QWidget*> order = {
-        RadioGroup1->Item(0), RadioGroup1->Item(1), Edit11, Edit12, Edit14, Edit7, Edit8, Edit9,
-        ComboBox1, Edit4, Edit5, Edit19, Edit1, Edit2, Edit3, BitBtn4, BitBtn1, BitBtn2, BitBtn3,
-        Edit10, Edit13, Edit15, Edit16, Edit17, Edit18, Edit6, Memo2, Memo1, Memo3, CheckBox2, CheckBox3};
+    const std::initializer_list<QWidget*> order = {RadioGroup1->Item(0),
+                                                   RadioGroup1->Item(1),
+                                                   Edit11,
+                                                   Edit12,
+                                                   Edit14,
+                                                   Edit7,
+                                                   Edit8,
+                                                   Edit9,
+                                                   ComboBox1,
+                                                   Edit4,
+                                                   Edit5,
+                                                   Edit19,
+                                                   Edit1,
+                                                   Edit2,
+                                                   Edit3,
+                                                   BitBtn4,
+                                                   BitBtn1,
+                                                   BitBtn2,
+                                                   BitBtn3,
+                                                   Edit10,
+                                                   Edit13,
+                                                   Edit15,
+                                                   Edit16,
+                                                   Edit17,
+                                                   Edit18,
+                                                   Edit6,
+                                                   Memo2,
+                                                   Memo1,
+                                                   Memo3,
+                                                   CheckBox2,
+                                                   CheckBox3};
     QWidget* previous = nullptr;
     for (QWidget* widget : order) {
         if (previous) QWidget::setTabOrder(previous, widget);
@@ -359,6 +387,30 @@ void TForm1::ComboBox1Change() {
             InputEdit(field)->setText(QString::fromStdString(WithSeparator(text, separator)));
     }
     SetEnabled({Label4, Label5, Edit4, Edit5, Label6, Label20, Edit19}, MaterialPropertiesEditable(index));
+}
+
+void TForm1::SelectModel(TMechanicalModel model) {
+    if (model == Model()) return;
+    RadioGroup1->SetItemIndex(static_cast<int>(model));
+    RadioGroup1Click();
+}
+
+// As if typed whole: an item's text selects it, any other selects none; then
+// the material switch.
+void TForm1::SetMaterialText(std::string text) {
+    const QString material = QString::fromStdString(text);
+    const int index = ComboBox1->findText(material, Qt::MatchExactly);
+    ComboBox1->setCurrentIndex(index);
+    if (index < 0) ComboBox1->setEditText(material);
+    ComboBox1Change();
+}
+
+void TForm1::SetFieldText(TInputField field, std::string text) {
+    InputEdit(field)->setText(QString::fromStdString(text));
+}
+
+TProject TForm1::Project(TTitleBlock title) const {
+    return ProjectOfWindow(Model(), ComboBox1->currentText().toStdString(), *view_, std::move(title));
 }
 
 void TForm1::SetMemo3Align(TAlign align) {

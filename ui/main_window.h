@@ -11,6 +11,8 @@
 #include "design_data.h"
 #include "design_session.h"
 #include "input_fields.h"
+#include "project_file.h"
+#include "window_settings.h"
 
 class QCheckBox;
 class QFrame;
@@ -25,17 +27,19 @@ class TAutoCompleteComboBox;
 class TMemoEdit;
 class TFormCommandView;
 class TRadioGroup;
+class TWindowDocuments;
 
 // How Memo3 sits in Panel1: along its top at its own height, or filling it.
 enum class TAlign { alTop, alClient };
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public TSettableWindow {
     Q_OBJECT
 
 public:
     static constexpr int kClientWidth = 651;
     static constexpr int kClientHeight = 495;
     static constexpr int kMemo3TopHeight = 103;
+    static inline const QString kCaption = QStringLiteral("Zantrel 041207");
 
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
@@ -54,6 +58,16 @@ public:
     TMechanicalModel Model() const;
     TAlign Memo3Align() const { return memo3Align_; }
     TDesignSession& Session() { return session_; }
+
+    // Set as a user sets them: through the model and material switches.
+    void SelectModel(TMechanicalModel model) override;
+    void SetMaterialText(std::string text) override;
+    void SetFieldText(TInputField field, std::string text) override;
+    // The inputs as they stand, as a project with this title block.
+    TProject Project(TTitleBlock title) const;
+
+    // Copy, save and print the report; open and save projects.
+    TWindowDocuments& Documents() { return *documents_; }
 
     // The controls, by their designer names.
     QFrame *Panel1, *Panel2, *Panel3;
@@ -94,6 +108,7 @@ private:
 
     TDesignSession session_;
     std::unique_ptr<TFormCommandView> view_;
+    TWindowDocuments* documents_ = nullptr;  // a child of this window
     std::array<QLineEdit*, kInputFields.size()> inputEdits_{};
     QMetaObject::Connection focusConnection_;
     TAlign memo3Align_ = TAlign::alTop;

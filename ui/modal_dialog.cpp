@@ -18,7 +18,8 @@ void Activate(QWidget* window) {
 // would stay with a window that takes no input. Asking for both activations
 // makes the dialog behave the same everywhere.
 int ExecModal(QDialog& dialog) {
-    QMetaObject::invokeMethod(&dialog, [&dialog] { Activate(&dialog); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &dialog, [&dialog] { Activate(&dialog); }, Qt::QueuedConnection);
     const int result = dialog.exec();
     if (QWidget* owner = dialog.parentWidget()) Activate(owner->window());
     return result;

@@ -9,9 +9,7 @@ namespace zantrel::ui {
 
 namespace {
 
-int HalfRoundedToEven(int difference) {
-    return static_cast<int>(RoundHalfEven(TExtended(difference) / TExtended(2)));
-}
+int HalfRoundedToEven(int difference) { return static_cast<int>(RoundHalfEven(TExtended(difference) / TExtended(2))); }
 
 }  // namespace
 

@@ -3,14 +3,15 @@
 #include <memory>
 #include <span>
 #include <stdexcept>
-#include <unordered_map>
 #include <vector>
 
 #include "block_calculation.h"
+#include "row_project.h"
 #include "exit_status.h"
 #include "progress.h"
 #include "schedule_columns.h"
 #include "schedule_reader.h"
+#include "seen_ids.h"
 #include "summary_rows.h"
 
 namespace zantrel::cli {
@@ -27,8 +28,13 @@ class TBatchRun {
 public:
     TBatchRun(const TBatchOptions& options, std::ostream& out, std::ostream& err)
         : options_(options), out_(out), err_(err), progress_(err, options.terminal, options.totalBytes) {
-        if (options.reportsDirectory)
+        if (options.reportsDirectory) {
             reports_ = std::make_unique<TReportDirectory>(*options.reportsDirectory, options.format);
+            reportIds_ = std::make_unique<TSeenIds>();
+        }
+        calculator_ = std::make_unique<TBlockCalculator>(options.separator, reports_.get(),
+                                                         options.workers ? options.workers : UsableProcessors(),
+                                                         options.startThread);
     }
 
     void Record(std::span<const std::string> cells, std::uint64_t row) {
@@ -70,31 +76,40 @@ private:
     }
 
     void Mullion(std::span<const std::string> cells, std::uint64_t row) {
-        TMullion& mullion = block_.emplace_back();
+        // The block's rows are used again and again, keeping their buffers.
+        if (used_ == block_.size()) block_.emplace_back();
+        TMullion& mullion = block_[used_++];
         mullion.row = row;
-        mullion.id = TScheduleColumns::Cell(cells, columns_->IdColumn());
+        mullion.id.assign(TScheduleColumns::CellView(cells, columns_->IdColumn()));
+        mullion.settings.settings.model.reset();
+        mullion.settings.settings.material.reset();
+        mullion.settings.settings.fields.clear();
+        mullion.settings.modelText = "simple";
+        mullion.outcome = {};
         mullion.error = columns_->ReadRow(cells, mullion.settings);
+        if (!mullion.error) mullion.error = ApplyRowProject(mullion, options_);
         if (!mullion.error && reports_) mullion.error = ReportIdProblem(mullion.id);
-        if (block_.size() == kBlockRows) CalculateAndWriteBlock();
+        if (used_ == kBlockRows) CalculateAndWriteBlock();
     }
 
     // An id that cannot name a report file, or names one an earlier row wrote.
     std::optional<TRowError> ReportIdProblem(const std::string& id) {
         if (std::string problem = IdProblem(id); !problem.empty())
             return TRowError{columns_->IdColumn(), problem + "; no report file can bear it"};
-        const auto [place, fresh] = reportRows_.try_emplace(id, rows_);
-        if (!fresh)
-            return TRowError{columns_->IdColumn(), "the id \"" + id + "\" was used on row " +
-                                                       std::to_string(place->second) +
+        if (const auto earlier = reportIds_->SeenBefore(id, rows_))
+            return TRowError{columns_->IdColumn(), "the id \"" + id + "\" was used on row " + std::to_string(*earlier) +
                                                        " already; its report would be overwritten"};
         return std::nullopt;
     }
 
     void CalculateAndWriteBlock() {
-        if (block_.empty()) return;
-        CalculateBlock(block_, *columns_, options_.separator, reports_.get());
-        for (const TMullion& mullion : block_) Write(mullion);
-        block_.clear();
+        if (used_ == 0) return;
+        const std::span<TMullion> rows(block_.data(), used_);
+        calculator_->Calculate(rows, *columns_);
+        summary_.clear();
+        for (const TMullion& mullion : rows) Write(mullion);
+        out_ << summary_;  // the block's summary rows in one write
+        used_ = 0;
     }
 
     void Write(const TMullion& mullion) {
@@ -109,7 +124,7 @@ private:
         } else if (!mullion.outcome.Passed()) {
             anyFailed_ = true;
         }
-        out_ << SummaryRow(mullion, errorText, options_.separator);
+        AppendSummaryRow(summary_, mullion, errorText, options_.separator);
     }
 
     const TBatchOptions& options_;
@@ -117,9 +132,12 @@ private:
     std::ostream& err_;
     TProgress progress_;
     std::unique_ptr<TReportDirectory> reports_;
-    std::optional<TScheduleColumns> columns_;                    // once the header row is read
-    std::unordered_map<std::string, std::uint64_t> reportRows_;  // id -> row, only with report files
-    std::vector<TMullion> block_;
+    std::optional<TScheduleColumns> columns_;       // once the header row is read
+    std::unique_ptr<TSeenIds> reportIds_;           // only with report files
+    std::unique_ptr<TBlockCalculator> calculator_;  // its workers live as long as the run
+    std::vector<TMullion> block_;                   // the first used_ are the rows of the block being read
+    std::size_t used_ = 0;
+    std::string summary_;  // the summary rows of a block
     std::uint64_t rows_ = 0;
     bool anyError_ = false;
     bool anyFailed_ = false;

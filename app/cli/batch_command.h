@@ -11,6 +11,8 @@
 
 #include "report_files.h"
 #include "summary_rows.h"
+#include "title_block.h"
+#include "worker_pool.h"
 
 namespace zantrel::cli {
 
@@ -19,8 +21,11 @@ struct TBatchOptions {
     std::string separator = ".";
     std::optional<std::filesystem::path> reportsDirectory;
     TReportFormat format = TReportFormat::Text;
+    TTitleBlock title;                         // the reports' title block where a row or its project file gives none
     bool terminal = false;                     // standard error is a terminal: progress bar
-    std::optional<std::uint64_t> totalBytes;  // the schedule's size, for the progress bar
+    std::optional<std::uint64_t> totalBytes;   // the schedule's size, for the progress bar
+    std::size_t workers = 0;                   // calculating threads, the calling one included; 0: one per processor
+    TThreadStarter startThread = StartThread;  // how a worker thread is started
 };
 
 // Reads the schedule row by row and writes the summary CSV to out: a header

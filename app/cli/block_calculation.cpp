@@ -1,13 +1,10 @@
 #include "block_calculation.h"
 
 #include <algorithm>
-#include <exception>
 #include <stdexcept>
-#include <thread>
 
 #include "errors.h"
 #include "extended.h"
-#include "memory_window.h"
 #include "report_command.h"
 #include "report_files.h"
 
@@ -15,16 +12,34 @@ namespace zantrel::cli {
 
 namespace {
 
-constexpr std::size_t kRowsPerWorker = 64;  // fewer rows than this are not worth a thread
+constexpr std::size_t kRowsPerWorker = 64;  // fewer rows than this are not worth waking a worker
 
-// One row; safe to run on any thread with a window of its own.
-void CalculateMullion(TMullion& mullion, const TScheduleColumns& columns, TMemoryWindow& window,
-                      const TMemoryWindow& pristine, TReportDirectory* reports) {
+void WriteReport(TMullion& mullion, TReportDocument document, TReportDirectory& reports) {
+    try {
+        reports.Write(mullion.id, std::move(document), mullion.title);
+    } catch (const std::runtime_error& e) {
+        mullion.error = TRowError{std::nullopt, e.what()};
+    }
+}
+
+}  // namespace
+
+TBlockCalculator::TBlockCalculator(const std::string& separator, TReportDirectory* reports, std::size_t workers,
+                                   const TThreadStarter& start)
+    : separator_(separator), reports_(reports), pool_(workers, start) {
+    windows_.resize(pool_.Size());
+}
+
+void TBlockCalculator::CalculateMullion(TMullion& mullion, const TScheduleColumns& columns,
+                                        TWorkerWindows& windows) const {
     if (mullion.error) return;
-    window = pristine;  // keeps the memos' buffers, sparing a new window's allocations on every row
+    TMemoryWindow& window = windows.window;
+    window = windows.pristine;  // keeps the buffers, sparing a new window's allocations on every row
     TDesignSession session;
     ApplySettings(window, mullion.settings.settings);
-    const TCalculationResult result = window.Calculate(session);
+    // Without reports the row is only checked: nothing is written, the
+    // verdicts are the same as a Calculate's.
+    const TCalculationResult result = reports_ ? window.Calculate(session) : session.Check(window, window.Model());
     if (const auto& error = result.error) {
         const auto column = error->field ? columns.FieldColumn(*error->field) : std::nullopt;
         mullion.error = TRowError{column, ErrorBoxText(error->message)};
@@ -35,40 +50,30 @@ void CalculateMullion(TMullion& mullion, const TScheduleColumns& columns, TMemor
     mullion.sigma = data.Sigma;
     mullion.f = data.f;
     mullion.umax = data.Umax;
-    if (reports) {
-        try {
-            reports->Write(mullion.id, WindowDocument(window, mullion.id));
-        } catch (const std::runtime_error& e) {
-            mullion.error = TRowError{std::nullopt, e.what()};
-        }
+    if (reports_ && reports_->RendersOnMainThread()) {
+        mullion.report = WindowDocument(window, mullion.id);
+    } else if (reports_) {
+        WriteReport(mullion, WindowDocument(window, mullion.id), *reports_);
     }
 }
 
-}  // namespace
-
-void CalculateBlock(std::vector<TMullion>& block, const TScheduleColumns& columns, const std::string& separator,
-                    TReportDirectory* reports) {
+void TBlockCalculator::Calculate(std::span<TMullion> block, const TScheduleColumns& columns) {
     if (block.empty()) return;
-    const std::size_t workers = std::min<std::size_t>(std::max(1U, std::thread::hardware_concurrency()),
-                                                      (block.size() + kRowsPerWorker - 1) / kRowsPerWorker);
-    std::vector<std::exception_ptr> failures(workers);
-    const auto work = [&](std::size_t first) {
-        try {
-            InitFloatingPoint();
-            const TMemoryWindow pristine(separator);
-            TMemoryWindow window(separator);
-            for (std::size_t i = first; i < block.size(); i += workers)
-                CalculateMullion(block[i], columns, window, pristine, reports);
-        } catch (...) {
-            failures[first] = std::current_exception();
+    const std::size_t used = std::min(pool_.Size(), (block.size() + kRowsPerWorker - 1) / kRowsPerWorker);
+    pool_.Run(used, [&](std::size_t worker) {
+        auto& windows = windows_[worker];
+        if (!windows) {
+            InitFloatingPoint();  // once on each worker's thread
+            windows = std::make_unique<TWorkerWindows>(separator_);
         }
-    };
-    std::vector<std::thread> helpers;
-    for (std::size_t w = 1; w < workers; ++w) helpers.emplace_back(work, w);
-    work(0);
-    for (std::thread& helper : helpers) helper.join();
-    for (const auto& failure : failures)
-        if (failure) std::rethrow_exception(failure);
+        for (std::size_t i = worker; i < block.size(); i += used) CalculateMullion(block[i], columns, *windows);
+    });
+    // The page formats are laid out on the calling thread, once the workers are done.
+    for (TMullion& mullion : block) {
+        if (!mullion.report) continue;
+        WriteReport(mullion, std::move(*mullion.report), *reports_);
+        mullion.report.reset();
+    }
 }
 
 }  // namespace zantrel::cli

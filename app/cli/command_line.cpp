@@ -13,6 +13,8 @@
 #include <CLI/CLI.hpp>
 
 #include "batch_command.h"
+#include "document_output.h"
+#include "project_file.h"
 #include "material_presets.h"
 #include "report_command.h"
 #include "decimal_separator.h"
@@ -37,11 +39,32 @@ std::string MaterialList() {
 }
 
 struct TSingleCommandOptions {
-    std::string model = "simple";
+    std::optional<std::string> model;  // the simple beam unless given here or by the project
     std::optional<std::string> material;
     std::string separator = ".";
     std::vector<std::string> assignments;
+    std::optional<std::string> input;
+    // report only: the document and its title block
+    std::optional<std::string> output;
+    std::optional<std::string> format;
+    std::optional<std::string> project, location, engineer;
 };
+
+std::optional<TDocumentFormat> CheckedFormatName(const std::string& name) {
+    const auto format = DocumentFormatOfName(name);
+    if (!format) throw TUsageError("unknown document format \"" + name + "\" (use txt, md, html, odt or pdf)");
+    return format;
+}
+
+void AddDocumentOptions(CLI::App& command, TSingleCommandOptions& options) {
+    command.add_option("--output", options.output,
+                       "Write the report document to FILE (txt, md, html, odt or pdf by its extension) "
+                       "instead of printing it");
+    command.add_option("--format", options.format, "The document's format: txt, md, html, odt or pdf");
+    command.add_option("--project", options.project, "The project's name, for the title block");
+    command.add_option("--location", options.location, "The mullion's id or place, for the title block");
+    command.add_option("--engineer", options.engineer, "The engineer, for the title block");
+}
 
 void AddSingleCommandOptions(CLI::App& command, TSingleCommandOptions& options) {
     command.add_option("--model", options.model, "The mechanical model: simple (单跨简支) or double (双跨梁)")
@@ -55,6 +78,9 @@ void AddSingleCommandOptions(CLI::App& command, TSingleCommandOptions& options) 
                        "The material text as picked or typed in the material box; a preset grade fills f, "
                        "DeflLimitN and E unless they are given");
     command.add_option("--separator", options.separator, "The decimal separator of the field texts and of the report");
+    command.add_option("--input", options.input,
+                       "A project file (JSON) saved by the window or the tool; the other options and NAME=TEXT "
+                       "override its texts");
     command.add_option("fields", options.assignments, "NAME=TEXT: the text typed into an input field");
     command.footer("NAME is one of " + InputSymbolList() +
                    ". Fields not given keep the window's initial texts.\nPreset grades: " + MaterialList());
@@ -64,19 +90,41 @@ TSingleCommand SingleCommand(const TSingleCommandOptions& options) {
     if (const std::string problem = SeparatorProblem(options.separator); !problem.empty()) throw TUsageError(problem);
     TSingleCommand command;
     command.separator = options.separator;
-    command.settings.model = ModelFromName(options.model);
+    if (options.model) command.settings.model = ModelFromName(*options.model);
     command.settings.material = options.material;
     command.settings.fields = ParseFieldAssignments(options.assignments);
+    if (options.input) {
+        const TProject project = ReadProjectFile(*options.input);
+        command.settings = SettingsOverProject(project, command.settings);
+        command.title = project.title;
+    }
+    if (options.project) command.title.project = *options.project;
+    if (options.location) command.title.location = *options.location;
+    if (options.engineer) command.title.engineer = *options.engineer;
+    if (options.format) command.format = CheckedFormatName(*options.format);
+    if (options.output) {
+        command.output = std::filesystem::path(*options.output);
+        if (!command.format) command.format = DocumentFormatOfFileName(*options.output);
+        if (!command.format)
+            throw TUsageError("cannot tell the document format from \"" + *options.output +
+                              "\" (end it in .txt, .md, .html, .odt or .pdf, or give --format)");
+    }
+    if (command.format) PrepareFormat(*command.format);
     return command;
 }
 
 int RunBatchCommand(const std::string& schedule, const std::optional<std::string>& reports, const std::string& format,
-                    const std::string& separator, std::istream& in, std::ostream& out, std::ostream& err) {
+                    const std::string& separator, const TTitleBlock& title, std::istream& in, std::ostream& out,
+                    std::ostream& err) {
     if (const std::string problem = SeparatorProblem(separator); !problem.empty()) throw TUsageError(problem);
     TBatchOptions options;
     options.separator = separator;
-    options.format = format == "md" ? TReportFormat::Markdown : TReportFormat::Text;
-    if (reports) options.reportsDirectory = std::filesystem::path(*reports);
+    options.format = *CheckedFormatName(format);
+    options.title = title;
+    if (reports) {
+        options.reportsDirectory = std::filesystem::path(*reports);
+        PrepareFormat(options.format);
+    }
     options.terminal = ::isatty(STDERR_FILENO) == 1;
     if (schedule == "-") {
         options.sourceName = "<stdin>";
@@ -104,35 +152,47 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
     app.require_subcommand(1);
 
     TSingleCommandOptions reportOptions;
-    CLI::App* report = app.add_subcommand("report", "Calculate: print the report and the conclusion "
-                                                    "(status 0 both checks satisfied, 1 one not, 2 error)");
+    CLI::App* report = app.add_subcommand("report",
+                                          "Calculate: print the report and the conclusion "
+                                          "(status 0 both checks satisfied, 1 one not, 2 error)");
     AddSingleCommandOptions(*report, reportOptions);
+    AddDocumentOptions(*report, reportOptions);
 
     TSingleCommandOptions preselectOptions;
-    CLI::App* preselect = app.add_subcommand("preselect", "Section pre-selection: print the required Wx and Ix "
-                                                          "and the reference series");
+    CLI::App* preselect = app.add_subcommand("preselect",
+                                             "Section pre-selection: print the required Wx and Ix "
+                                             "and the reference series");
     AddSingleCommandOptions(*preselect, preselectOptions);
 
     std::string sessionFile = "-";
-    CLI::App* session = app.add_subcommand("session", "Run the commands of a JSON document in one window and "
-                                                      "print their results as JSON");
+    CLI::App* session = app.add_subcommand("session",
+                                           "Run the commands of a JSON document in one window and "
+                                           "print their results as JSON");
     session->add_option("document", sessionFile, "The JSON document (- or nothing: standard input)");
-    session->footer(R"(Document: {"separator": ".", "commands": [{"command": "calculate" | "preselect",)"
-                    R"( "model": "simple" | "double" | "单跨" | "双跨", "material": TEXT, "fields": {NAME: TEXT, ...}}, ...]})");
+    session->footer(
+        R"(Document: {"separator": ".", "commands": [{"command": "calculate" | "preselect",)"
+        R"( "model": "simple" | "double" | "单跨" | "双跨", "material": TEXT, "fields": {NAME: TEXT, ...}}, ...]})");
 
     std::string schedule;
     std::optional<std::string> reportsDirectory;
     std::string format = "txt";
     std::string batchSeparator = ".";
-    CLI::App* batch = app.add_subcommand("batch", "Check every mullion of a schedule (CSV) and print a summary CSV "
-                                                  "(status 0 all pass, 1 any fails a check, 2 any row not checked)");
+    TTitleBlock batchTitle;
+    CLI::App* batch = app.add_subcommand("batch",
+                                         "Check every mullion of a schedule (CSV) and print a summary CSV "
+                                         "(status 0 all pass, 1 any fails a check, 2 any row not checked)");
     batch->add_option("schedule", schedule, "The schedule: CSV with a header row (- reads standard input)")->required();
-    batch->add_option("--reports", reportsDirectory, "Write each mullion's report to DIR/<id>.txt (or .md)");
-    batch->add_option("--format", format, "The report files' form: txt or md")->check(CLI::IsMember({"txt", "md"}));
+    batch->add_option("--reports", reportsDirectory, "Write each mullion's report to DIR/<id>.txt (or another format)");
+    batch->add_option("--format", format, "The report files' form: txt, md, html, odt or pdf")
+        ->check(CLI::IsMember({"txt", "md", "html", "odt", "pdf"}));
+    batch->add_option("--project", batchTitle.project, "The project's name, for the reports' title blocks");
+    batch->add_option("--engineer", batchTitle.engineer, "The engineer, for the reports' title blocks");
     batch->add_option("--separator", batchSeparator, "The decimal separator of the cells and of the summary");
     batch->footer("Columns: id, model (simple, double, 单跨, 双跨), material, " + InputSymbolList() +
-                  ". Missing columns and empty cells keep the window's initial texts; a preset material fills f, "
-                  "DeflLimitN and E unless they are given. UTF-8 (with or without BOM) and GBK are read.");
+                  ", project, location, engineer, project_file. Missing columns and empty cells keep the window's "
+                  "initial texts (or the texts of the row's project file, relative to the schedule's folder); a "
+                  "preset material fills f, DeflLimitN and E unless they are given. UTF-8 (with or without BOM) "
+                  "and GBK are read.");
 
     try {
         app.parse(argc, argv);
@@ -153,8 +213,12 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
             }
             return RunSession(file, out, err);
         }
-        if (*batch) return RunBatchCommand(schedule, reportsDirectory, format, batchSeparator, in, out, err);
+        if (*batch)
+            return RunBatchCommand(schedule, reportsDirectory, format, batchSeparator, batchTitle, in, out, err);
     } catch (const TUsageError& e) {
+        err << "zantrel-cli: " << e.what() << '\n';
+        return kExitError;
+    } catch (const EProjectFileError& e) {
         err << "zantrel-cli: " << e.what() << '\n';
         return kExitError;
     }

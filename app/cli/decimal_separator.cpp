@@ -28,7 +28,8 @@ std::string SeparatorProblem(std::string_view separator) {
         const char c = separator.front();
         if ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'E' || c == 'e' || c == ' ' ||
             static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            return "\"" + std::string(separator) + "\" cannot be the decimal separator (a digit, sign, blank, "
+            return "\"" + std::string(separator) +
+                   "\" cannot be the decimal separator (a digit, sign, blank, "
                    "exponent letter or control character would make numbers ambiguous)";
     }
     return {};

@@ -26,10 +26,9 @@ std::vector<std::pair<TInputField, std::string>> ParseFieldAssignments(const std
         const std::string_view name = std::string_view(argument).substr(0, equals);
         const TInputFieldInfo* info = FindInputField(name);
         if (info == nullptr)
-            throw TUsageError("unknown input field \"" + std::string(name) + "\" (the fields are " +
-                              InputSymbolList() + ")");
-        if (!seen.insert(info->field).second)
-            throw TUsageError("the field " + std::string(name) + " is given twice");
+            throw TUsageError("unknown input field \"" + std::string(name) + "\" (the fields are " + InputSymbolList() +
+                              ")");
+        if (!seen.insert(info->field).second) throw TUsageError("the field " + std::string(name) + " is given twice");
         fields.emplace_back(info->field, argument.substr(equals + 1));
     }
     return fields;

@@ -1,6 +1,8 @@
 #include "report_command.h"
 
+#include "document_output.h"
 #include "errors.h"
+#include "whole_file.h"
 #include "exit_status.h"
 
 namespace zantrel::cli {
@@ -27,7 +29,24 @@ int RunReport(const TSingleCommand& command, std::ostream& out, std::ostream& er
         err << ErrorBoxText(error->message) << '\n';
         return kExitError;
     }
-    out << RenderPlainText(WindowDocument(window));
+    if (!command.format) {
+        out << RenderPlainText(WindowDocument(window));
+        return OutcomeExitStatus(result.outcome);
+    }
+    TReportDocument document =
+        WindowDocument(window, command.title.location.empty() ? "计算书" : command.title.location);
+    StampTitleBlock(document, command.title);
+    const std::string bytes = RenderForFile(document, *command.format);
+    if (!command.output) {
+        out << bytes;
+        return OutcomeExitStatus(result.outcome);
+    }
+    try {
+        WriteWholeFile(*command.output, bytes);
+    } catch (const std::runtime_error& e) {
+        err << "zantrel-cli report: " << e.what() << '\n';
+        return kExitError;
+    }
     return OutcomeExitStatus(result.outcome);
 }
 

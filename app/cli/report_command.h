@@ -1,11 +1,14 @@
 #pragma once
 // The engineer's use: one Calculate or one pre-selection in a fresh window.
 
+#include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "report_document.h"
 #include "memory_window.h"
+#include "title_block.h"
 #include "window_settings.h"
 
 namespace zantrel::cli {
@@ -13,6 +16,10 @@ namespace zantrel::cli {
 struct TSingleCommand {
     TWindowSettings settings;
     std::string separator = ".";
+    // report: the document in a format (to out, or into the file), with its title block
+    std::optional<TDocumentFormat> format;
+    std::optional<std::filesystem::path> output;
+    TTitleBlock title;
 };
 
 // What a window shows after a Calculate, as a document with the given title.
@@ -21,7 +28,9 @@ TReportDocument WindowDocument(TMemoryWindow& window, std::string title = {});
 // Calculate: prints the report and the conclusion to out. Returns 0 when both
 // checks are satisfied, 1 when one is not, 2 on an input or arithmetic error,
 // whose message goes to err as the error box shows it; out then holds the
-// report lines written before the error, if the report was begun.
+// report lines written before the error, if the report was begun. With a
+// format the document goes to out in that format, or with an output file into
+// it (nothing on error; the file is replaced whole or not at all).
 int RunReport(const TSingleCommand& command, std::ostream& out, std::ostream& err);
 
 // The section pre-selection: prints its six lines. Returns 0, or 2 on an

@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include <fcntl.h>
+
+#include "document_output.h"
 #include <unistd.h>
 
 namespace zantrel::cli {
@@ -43,9 +45,10 @@ std::string TReportDirectory::FileName(std::string_view id) const {
     return std::string(id) + std::string(DocumentExtension(format_));
 }
 
-void TReportDirectory::Write(std::string_view id, const TReportDocument& document) {
+void TReportDirectory::Write(std::string_view id, TReportDocument document, const TTitleBlock& title) {
     const std::string name = FileName(id);
-    const std::string text = RenderDocument(document, format_);
+    StampTitleBlock(document, title);
+    const std::string text = RenderForFile(document, format_);
     const std::string shown = (directory_ / name).string();
     const int file = ::openat(descriptor_, name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (file < 0) throw std::runtime_error("cannot write " + shown + ": " + std::strerror(errno));

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "report_document.h"
+#include "title_block.h"
 
 namespace zantrel::cli {
 
@@ -26,13 +27,18 @@ public:
     TReportDirectory(const TReportDirectory&) = delete;
     TReportDirectory& operator=(const TReportDirectory&) = delete;
 
+    // ODF and PDF are laid out by Qt, whose text layout wants a thread it
+    // knows: the main one.
+    bool RendersOnMainThread() const { return format_ == TReportFormat::Odf || format_ == TReportFormat::Pdf; }
+
     // The file name of an id: "<id>.txt" or "<id>.md".
     std::string FileName(std::string_view id) const;
 
-    // Writes the document of a safe id in the directory's format; raises
+    // Writes the document of a safe id in the directory's format, the page
+    // formats with the title block; raises
     // std::runtime_error with a message naming the file when it cannot be
     // written.
-    void Write(std::string_view id, const TReportDocument& document);
+    void Write(std::string_view id, TReportDocument document, const TTitleBlock& title = {});
 
 private:
     std::filesystem::path directory_;

@@ -24,12 +24,21 @@ TScheduleColumns::TScheduleColumns(std::span<const std::string> cells, std::uint
             column.kind = TKind::Model;
         } else if (column.name == "material") {
             column.kind = TKind::Material;
+        } else if (column.name == "project") {
+            column.kind = TKind::Project;
+        } else if (column.name == "location") {
+            column.kind = TKind::Location;
+        } else if (column.name == "engineer") {
+            column.kind = TKind::Engineer;
+        } else if (column.name == "project_file") {
+            column.kind = TKind::ProjectFile;
         } else if (const TInputFieldInfo* info = FindInputField(column.name)) {
             column.kind = TKind::Field;
             column.field = info->field;
         } else {
             throw TScheduleError(where + "unknown column \"" + column.name +
-                                 "\" (the columns are id, model, material, " + InputSymbolList() + ")");
+                                 "\" (the columns are id, model, material, " + InputSymbolList() +
+                                 ", project, location, engineer, project_file)");
         }
         if (!column.name.empty()) {
             for (const std::string& name : seen)
@@ -76,6 +85,13 @@ std::optional<TRowError> TScheduleColumns::ReadRow(std::span<const std::string> 
             break;
         case TKind::Material: row.settings.material = cell; break;
         case TKind::Field: row.settings.fields.emplace_back(columns_[j].field, cell); break;
+        case TKind::Project: row.project = cell; break;
+        case TKind::Location: row.location = cell; break;
+        case TKind::Engineer: row.engineer = cell; break;
+        case TKind::ProjectFile:
+            row.projectFile = cell;
+            row.projectFileColumn = j;
+            break;
         case TKind::Id:
         case TKind::Unnamed: break;
         }

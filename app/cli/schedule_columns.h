@@ -7,6 +7,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "input_field.h"
@@ -31,11 +32,16 @@ struct TRowError {
 struct TRowSettings {
     TWindowSettings settings;
     std::string modelText = "simple";
+    // The title block's texts the row gives, and its project file.
+    std::optional<std::string> project, location, engineer;
+    std::string projectFile;
+    std::size_t projectFileColumn = 0;
 };
 
 class TScheduleColumns {
 public:
-    // Reads the header row: "id", "model", "material" and the input symbols,
+    // Reads the header row: "id", "model", "material", the input symbols and
+    // the title block's "project", "location", "engineer" and "project_file",
     // each at most once, empty names allowed. An unknown or repeated name, or
     // no "id" column, raises TScheduleError naming the source, row and column.
     TScheduleColumns(std::span<const std::string> header, std::uint64_t row, const std::string& sourceName);
@@ -55,9 +61,12 @@ public:
 
     // A cell of the row, or empty beyond its end.
     static std::string Cell(std::span<const std::string> cells, std::size_t j);
+    static std::string_view CellView(std::span<const std::string> cells, std::size_t j) {
+        return j < cells.size() ? std::string_view(cells[j]) : std::string_view();
+    }
 
 private:
-    enum class TKind { Id, Model, Material, Field, Unnamed };
+    enum class TKind { Id, Model, Material, Field, Project, Location, Engineer, ProjectFile, Unnamed };
     struct TColumn {
         TKind kind = TKind::Unnamed;
         std::string name;

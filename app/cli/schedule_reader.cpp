@@ -208,7 +208,8 @@ void TCsvRecords::Parse(std::string_view text) {
 
 void TCsvRecords::CellEnd(void* cell, std::size_t length, void* self) {
     auto& records = *static_cast<TCsvRecords*>(self);
-    const std::string_view text = cell == nullptr ? std::string_view() : std::string_view(static_cast<char*>(cell), length);
+    const std::string_view text =
+        cell == nullptr ? std::string_view() : std::string_view(static_cast<char*>(cell), length);
     if (records.cellCount_ < records.cells_.size())
         records.cells_[records.cellCount_].assign(text);
     else

@@ -12,6 +12,7 @@
 #include "field_assignments.h"
 #include "decimal_separator.h"
 #include "hex_float.h"
+#include "json_text.h"
 #include "memory_window.h"
 #include "model_names.h"
 #include "usage_error.h"
@@ -21,7 +22,6 @@ namespace zantrel::cli {
 namespace {
 
 using nlohmann::json;
-using nlohmann::ordered_json;
 
 [[noreturn]] void Refuse(const std::string& where, const std::string& what) {
     throw TUsageError(where.empty() ? what : where + ": " + what);
@@ -82,24 +82,43 @@ std::string ParseErrorText(const json::exception& e) {
     return message;
 }
 
-ordered_json Lines(const TStringMemo& memo) {
-    ordered_json lines = ordered_json::array();
-    for (const std::string& line : memo.Lines()) lines.push_back(line);
-    return lines;
+void AppendLines(std::string& out, const TStringMemo& memo) {
+    out += '[';
+    bool first = true;
+    for (const std::string& line : memo.Lines()) {
+        if (!first) out += ',';
+        AppendJsonString(out, line);
+        first = false;
+    }
+    out += ']';
 }
 
-ordered_json Result(const std::optional<std::string>& error, TMemoryWindow& window, const TDesignData& data) {
-    ordered_json result;
-    result["error"] = error ? ordered_json(*error) : ordered_json(nullptr);
-    result["memo1"] = Lines(window.Report());
-    result["memo2"] = Lines(window.Preselection());
-    result["memo3"] = Lines(window.Conclusion());
-    result["checkbox2"] = window.MultiSpanBoxes().determinate;
-    result["checkbox3"] = window.MultiSpanBoxes().onceIndeterminate;
-    ordered_json record = ordered_json::object();
-    for (const auto& field : kDesignFields) record[std::string(field.name)] = HexFloat(data.*field.member);
-    result["record"] = std::move(record);
-    return result;
+// One command's result as one compact JSON object, written into out.
+void AppendResult(std::string& out, const std::optional<std::string>& error, TMemoryWindow& window,
+                  const TDesignData& data) {
+    out += "{\"error\":";
+    if (error)
+        AppendJsonString(out, *error);
+    else
+        out += "null";
+    out += ",\"memo1\":";
+    AppendLines(out, window.Report());
+    out += ",\"memo2\":";
+    AppendLines(out, window.Preselection());
+    out += ",\"memo3\":";
+    AppendLines(out, window.Conclusion());
+    out += window.MultiSpanBoxes().determinate ? ",\"checkbox2\":true" : ",\"checkbox2\":false";
+    out += window.MultiSpanBoxes().onceIndeterminate ? ",\"checkbox3\":true" : ",\"checkbox3\":false";
+    out += ",\"record\":{";
+    bool first = true;
+    for (const auto& field : kDesignFields) {
+        if (!first) out += ',';
+        AppendJsonString(out, field.name);
+        out += ':';
+        AppendJsonString(out, HexFloat(data.*field.member));
+        first = false;
+    }
+    out += "}}";
 }
 
 }  // namespace
@@ -117,8 +136,7 @@ TSessionDocument ParseSessionDocument(std::string_view text) {
     for (const auto& [key, value] : document.items()) {
         if (key == "separator") {
             parsed.separator = ExpectString(value, key);
-            if (const std::string problem = SeparatorProblem(parsed.separator); !problem.empty())
-                Refuse(key, problem);
+            if (const std::string problem = SeparatorProblem(parsed.separator); !problem.empty()) Refuse(key, problem);
         } else if (key == "commands") {
             if (!value.is_array()) Refuse(key, "expected an array, found " + TypeName(value));
             parsed.commands.reserve(value.size());
@@ -147,6 +165,7 @@ int RunSession(std::istream& in, std::ostream& out, std::ostream& err) {
     TDesignSession session;
     out << "{\"results\":[";
     bool first = true;
+    std::string line;  // one result at a time, its buffer reused
     for (const TSessionCommand& command : document.commands) {
         window.ResetInputs();
         ApplySettings(window, command.settings);
@@ -160,8 +179,9 @@ int RunSession(std::istream& in, std::ostream& out, std::ostream& err) {
         } else if (const TCalculationResult result = window.Calculate(session); result.error) {
             error = ErrorBoxText(result.error->message);
         }
-        out << (first ? "\n" : ",\n")
-            << Result(error, window, session.Data()).dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+        line.assign(first ? "\n" : ",\n");
+        AppendResult(line, error, window, session.Data());
+        out << line;
         first = false;
     }
     out << "\n]}\n";

@@ -6,7 +6,9 @@
 namespace zantrel::cli {
 
 void AppendCsvCell(std::string& line, std::string_view cell) {
-    if (cell.find_first_of(",\"\r\n") == std::string_view::npos) {
+    bool plain = true;  // one pass over the cell
+    for (char c : cell) plain = plain && c != ',' && c != '"' && c != '\r' && c != '\n';
+    if (plain) {
         line += cell;
         return;
     }
@@ -18,8 +20,8 @@ void AppendCsvCell(std::string& line, std::string_view cell) {
     line += '"';
 }
 
-std::string SummaryRow(const TMullion& mullion, const std::string& errorText, const std::string& separator) {
-    std::string line;
+void AppendSummaryRow(std::string& line, const TMullion& mullion, const std::string& errorText,
+                      const std::string& separator) {
     AppendCsvCell(line, mullion.id);
     line += ',';
     AppendCsvCell(line, mullion.settings.modelText);
@@ -28,17 +30,23 @@ std::string SummaryRow(const TMullion& mullion, const std::string& errorText, co
         AppendCsvCell(line, errorText);
     } else {
         const TCalculationOutcome& outcome = mullion.outcome;
-        for (const std::string& result :
-             {NumberText(mullion.sigma, separator), NumberText(mullion.f, separator),
-              std::string(StrengthVerdict(outcome)), NumberText(mullion.umax, separator),
-              NumberText(outcome.allowedDeflection, separator), std::string(DeflectionVerdict(outcome)),
-              SuggestionText(outcome.suggestion)}) {
+        const auto cell = [&line](std::string_view text) {
             line += ',';
-            AppendCsvCell(line, result);
-        }
+            AppendCsvCell(line, text);
+        };
+        cell(NumberText(mullion.sigma, separator));
+        cell(NumberText(mullion.f, separator));
+        cell(StrengthVerdict(outcome));
+        cell(NumberText(mullion.umax, separator));
+        cell(NumberText(outcome.allowedDeflection, separator));
+        cell(DeflectionVerdict(outcome));
+        if (outcome.suggestion == TMultiSpanSuggestion::None)
+            line += ',';
+        else
+            cell(SuggestionText(outcome.suggestion));
         line += ',';
     }
-    return line + '\n';
+    line += '\n';
 }
 
 }  // namespace zantrel::cli

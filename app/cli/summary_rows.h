@@ -16,9 +16,10 @@ inline constexpr std::string_view kSummaryHeader =
 // comma, a quote or a line break ("a,b" -> "\"a,b\"").
 void AppendCsvCell(std::string& line, std::string_view cell);
 
-// The summary row of a mullion, line break included: its results with the
-// numbers in the given separator, or, for a row with an error, empty result
-// cells and the error (where it is, then the message) in the last column.
-std::string SummaryRow(const TMullion& mullion, const std::string& errorText, const std::string& separator);
+// Appends the summary row of a mullion, line break included: its results
+// with the numbers in the given separator, or, for a row with an error, empty
+// result cells and the error (where it is, then the message) in the last column.
+void AppendSummaryRow(std::string& line, const TMullion& mullion, const std::string& errorText,
+                      const std::string& separator);
 
 }  // namespace zantrel::cli

@@ -1,6 +1,8 @@
 #include "report_document.h"
 
 #include <algorithm>
+#include <cctype>
+#include <stdexcept>
 
 namespace zantrel {
 namespace {
@@ -34,7 +36,99 @@ std::string FencedBlock(const std::vector<std::string>& lines) {
     return block + fence + "\n";
 }
 
+std::string HtmlEscaped(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::string PreBlock(const char* className, const std::vector<std::string>& lines) {
+    std::string block = std::string("<pre class=\"") + className + "\">";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) block += '\n';
+        block += HtmlEscaped(lines[i]);
+    }
+    return block + "</pre>\n";
+}
+
+std::string Lowered(std::string_view text) {
+    std::string lowered(text);
+    for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lowered;
+}
+
+// The report aligns its continuation lines with blanks, counting a Chinese
+// character as two: a Song face whose Latin letters are half as wide as its
+// Chinese ones keeps that alignment.
+constexpr const char* kPageStyle =
+    "body { font-family: 'AR PL UMing CN', 'SimSun', '宋体', 'NSimSun', serif; font-size: 10.5pt; }\n"
+    "pre { font-family: 'AR PL UMing CN', 'SimSun', '宋体', 'NSimSun', monospace; font-size: 10.5pt; "
+    "margin: 0 0 12pt 0; white-space: pre; }\n"
+    "p.title { margin: 0; }\n"
+    "pre.conclusion { color: #FF0000; }\n"
+    "pre.preselection { color: #0000FF; }\n";
+
 }  // namespace
+
+std::optional<TDocumentFormat> DocumentFormatOfName(std::string_view name) {
+    const std::string lowered = Lowered(name);
+    if (lowered == "txt") return TDocumentFormat::Text;
+    if (lowered == "md") return TDocumentFormat::Markdown;
+    if (lowered == "html") return TDocumentFormat::Html;
+    if (lowered == "odt") return TDocumentFormat::Odf;
+    if (lowered == "pdf") return TDocumentFormat::Pdf;
+    return std::nullopt;
+}
+
+std::optional<TDocumentFormat> DocumentFormatOfFileName(std::string_view fileName) {
+    const auto dot = fileName.rfind('.');
+    if (dot == std::string_view::npos) return std::nullopt;
+    const std::string extension = Lowered(fileName.substr(dot + 1));
+    if (extension == "htm") return TDocumentFormat::Html;
+    if (extension == "markdown") return TDocumentFormat::Markdown;
+    return DocumentFormatOfName(extension);
+}
+
+std::vector<std::string> TitleBlockLines(const TReportDocument& document) {
+    std::vector<std::string> lines;
+    const auto add = [&lines](std::string_view caption, const std::string& text) {
+        if (!text.empty()) lines.push_back(std::string(caption) + text);
+    };
+    add("计算程序：", document.program);
+    add("日期：", document.date);
+    add("工程名称：", document.titleBlock.project);
+    add("立柱编号/位置：", document.titleBlock.location);
+    add("设计人：", document.titleBlock.engineer);
+    return lines;
+}
+
+std::string RenderHtml(const TReportDocument& document) {
+    std::string page = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n<title>计算书";
+    if (!document.titleBlock.location.empty()) page += " " + HtmlEscaped(document.titleBlock.location);
+    page += "</title>\n<style>\n";
+    page += kPageStyle;
+    page += "</style>\n</head>\n<body>\n";
+    const std::vector<std::string> title = TitleBlockLines(document);
+    for (std::size_t i = 0; i < title.size(); ++i)
+        page += std::string(i + 1 < title.size() ? "<p class=\"title\">"
+                                                 : "<p class=\"title\" style=\"margin-bottom: 12pt\">") +
+                HtmlEscaped(title[i]) + "</p>\n";
+    if (!document.preselection.empty()) page += PreBlock("preselection", document.preselection);
+    page += PreBlock("report", document.report);
+    std::vector<std::string> conclusion = document.conclusion;
+    if (!document.suggestion.empty()) conclusion.push_back(document.suggestion);
+    page += PreBlock("conclusion", conclusion);
+    return page + "</body>\n</html>\n";
+}
 
 std::string RenderPlainText(const TReportDocument& document) {
     std::string text;
@@ -62,11 +156,25 @@ std::string RenderMarkdown(const TReportDocument& document) {
 }
 
 std::string RenderDocument(const TReportDocument& document, TDocumentFormat format) {
-    return format == TDocumentFormat::Markdown ? RenderMarkdown(document) : RenderPlainText(document);
+    switch (format) {
+    case TDocumentFormat::Text: return RenderPlainText(document);
+    case TDocumentFormat::Markdown: return RenderMarkdown(document);
+    case TDocumentFormat::Html: return RenderHtml(document);
+    case TDocumentFormat::Odf:
+    case TDocumentFormat::Pdf: break;
+    }
+    throw std::invalid_argument("ODF and PDF documents are rendered by the Qt documents library");
 }
 
 std::string_view DocumentExtension(TDocumentFormat format) {
-    return format == TDocumentFormat::Markdown ? ".md" : ".txt";
+    switch (format) {
+    case TDocumentFormat::Text: return ".txt";
+    case TDocumentFormat::Markdown: return ".md";
+    case TDocumentFormat::Html: return ".html";
+    case TDocumentFormat::Odf: return ".odt";
+    case TDocumentFormat::Pdf: return ".pdf";
+    }
+    return ".txt";
 }
 
 }  // namespace zantrel

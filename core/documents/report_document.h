@@ -3,9 +3,12 @@
 // Calculate (and pre-selection), rendered in one of the document formats.
 // Every document format has its renderer here.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "title_block.h"
 
 namespace zantrel {
 
@@ -15,9 +18,31 @@ struct TReportDocument {
     std::vector<std::string> conclusion;    // the conclusion's lines
     std::string suggestion;                 // the ticked multi-span boxes as one line, or empty
     std::vector<std::string> preselection;  // the pre-selection's lines; left out when empty
+    // The title block of the page formats (HTML, ODF, PDF); plain text and
+    // Markdown stay as the tool has always written them.
+    std::string program;  // the program's name and version: "Zantrel 1.0.0"
+    std::string date;     // "2026-12-17"
+    TTitleBlock titleBlock;
 };
 
-enum class TDocumentFormat { Text, Markdown };
+enum class TDocumentFormat { Text, Markdown, Html, Odf, Pdf };
+
+// The format a file name's extension names (".txt", ".md", ".html"/".htm",
+// ".odt", ".pdf", any letter case), or nothing.
+std::optional<TDocumentFormat> DocumentFormatOfFileName(std::string_view fileName);
+
+// The format a --format word names: "txt", "md", "html", "odt", "pdf".
+std::optional<TDocumentFormat> DocumentFormatOfName(std::string_view name);
+
+// The title block as lines: "计算程序：Zantrel 1.0.0", "日期：2026-12-17",
+// then "工程名称：", "立柱编号/位置：" and "设计人：" for those given.
+std::vector<std::string> TitleBlockLines(const TReportDocument& document);
+
+// A whole HTML page (UTF-8) that pastes into Word and WPS keeping its layout:
+// the title block (a paragraph a line), the pre-selection when there is one, the report in a
+// <pre> block in a Song face with its blanks kept, the conclusion and the
+// suggestion. The Qt page formats (ODF, PDF) are laid out from this page.
+std::string RenderHtml(const TReportDocument& document);
 
 // The report, an empty line, the conclusion, and the suggestion as one more
 // line when there is one (the report never holds an empty line, so the empty
@@ -34,9 +59,12 @@ std::string RenderPlainText(const TReportDocument& document);
 //   -> "# A\\_1\n\n```text\nx\n```\n\n## 结论：\n\n- 挠度满足!\n"
 std::string RenderMarkdown(const TReportDocument& document);
 
+// Plain text, Markdown or HTML; the binary formats (ODF, PDF) are rendered
+// by the Qt documents library, and asking for them here raises
+// std::invalid_argument.
 std::string RenderDocument(const TReportDocument& document, TDocumentFormat format);
 
-// The file name extension of a format: ".txt", ".md".
+// The file name extension of a format: ".txt", ".md", ".html", ".odt", ".pdf".
 std::string_view DocumentExtension(TDocumentFormat format);
 
 }  // namespace zantrel

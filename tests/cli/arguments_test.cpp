@@ -10,14 +10,19 @@ namespace {
 
 TEST(HexFloat, PrintsTheC99Form) {
     const std::pair<double, const char*> cases[] = {
-        {3.3, "0x1.a666666666666p+1"}, {-0.0, "-0x0p+0"},  {0.0, "0x0p+0"},
-        {1.5, "0x1.8p+0"},             {-420.0, "-0x1.a4p+8"}, {5e-324, "0x0.0000000000001p-1022"},
+        {3.3, "0x1.a666666666666p+1"},
+        {-0.0, "-0x0p+0"},
+        {0.0, "0x0p+0"},
+        {1.5, "0x1.8p+0"},
+        {-420.0, "-0x1.a4p+8"},
+        {5e-324, "0x0.0000000000001p-1022"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(HexFloat(value), text) << value;
 }
 
 TEST(Separator, OneCharacterThatCannotBePartOfANumber) {
-    for (const char* accepted : {".", ",", "\xC2\xB7" /* middle dot */, "'"}) EXPECT_EQ(SeparatorProblem(accepted), "") << accepted;
+    for (const char* accepted : {".", ",", "\xC2\xB7" /* middle dot */, "'"})
+        EXPECT_EQ(SeparatorProblem(accepted), "") << accepted;
     for (const char* refused : {"", "..", ".,", "5", "-", "+", "e", "E", " ", "\t", "\xC2" /* cut off */, "\xC2\xB7x"})
         EXPECT_NE(SeparatorProblem(refused), "") << refused;
 }
@@ -32,8 +37,8 @@ TEST(FieldAssignments, TextIsEverythingAfterTheFirstEqualsSign) {
 }
 
 TEST(FieldAssignments, RefusesWhatNamesNoFieldOnce) {
-    const std::vector<std::vector<std::string>> refused = {
-        {"Wk"}, {"Wkk=1"}, {"wk=1"}, {"=1"}, {"Lb=3"}, {"Sigma=1"}, {"Wk=1", "Wk=2"}};
+    const std::vector<std::vector<std::string>> refused = {{"Wk"},   {"Wkk=1"},   {"wk=1"},        {"=1"},
+                                                           {"Lb=3"}, {"Sigma=1"}, {"Wk=1", "Wk=2"}};
     for (const auto& arguments : refused)
         EXPECT_THROW(ParseFieldAssignments(arguments), TUsageError) << arguments.front();
 }

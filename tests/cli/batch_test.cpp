@@ -44,7 +44,8 @@ class ReportFiles : public testing::Test {
 protected:
     void SetUp() override {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() / (std::string("zantrel-cli-") + info->name() + "-" + std::to_string(::getpid()));
+        root_ =
+            fs::temp_directory_path() / (std::string("zantrel-cli-") + info->name() + "-" + std::to_string(::getpid()));
         fs::remove_all(root_);
         fs::create_directories(root_);
     }
@@ -121,8 +122,9 @@ TEST(Batch, DecimalCommaWithSemicolons) {
     options.separator = ",";
     const TBatchRun run = Batch("id;Wk;f\nA;1,5;70\nB;1.5;\n", options);
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, Summary({"A,simple,\"78,16\",70,强度不满足!,\"13,59\",18,挠度满足!,多跨铰接连续：静定梁、一次超静定梁,",
-                                "B,simple,,,,,,,,column 2 (Wk): '1.5' is not a valid floating point value."}));
+    EXPECT_EQ(run.out,
+              Summary({"A,simple,\"78,16\",70,强度不满足!,\"13,59\",18,挠度满足!,多跨铰接连续：静定梁、一次超静定梁,",
+                       "B,simple,,,,,,,,column 2 (Wk): '1.5' is not a valid floating point value."}));
     EXPECT_EQ(run.err, "s.csv: row 3 (id B), column 2 (Wk): '1.5' is not a valid floating point value.\n");
 }
 
@@ -136,9 +138,10 @@ TEST(Batch, AnOverflowIsPutDownToItsColumnOnlyWhenReadingTheFieldCausedIt) {
 }
 
 TEST(ReportIds, OnlyPlainFileNames) {
-    for (const char* accepted : {"M-01", "M-04, corner", "立柱-A", ".hidden", "a..b"}) EXPECT_EQ(IdProblem(accepted), "") << accepted;
-    const std::string refused[] = {"", ".", "..", "a/b", "../x", "a\\b", std::string("a\0b", 3), "a\tb", "a\nb",
-                                   "\x7F", std::string(201, 'x')};
+    for (const char* accepted : {"M-01", "M-04, corner", "立柱-A", ".hidden", "a..b"})
+        EXPECT_EQ(IdProblem(accepted), "") << accepted;
+    const std::string refused[] = {
+        "", ".", "..", "a/b", "../x", "a\\b", std::string("a\0b", 3), "a\tb", "a\nb", "\x7F", std::string(201, 'x')};
     for (const std::string& id : refused) EXPECT_NE(IdProblem(id), "") << id;
 }
 
@@ -161,8 +164,9 @@ TEST_F(ReportFiles, MarkdownFencesTheReport) {
     // A material text with a run of three backticks gets a longer fence.
     EXPECT_TRUE(page.starts_with("# M\\_1\n\n````text\nZantrel\n[基本信息]\n")) << page;
     EXPECT_NE(page.find("\n5、立柱材质：``` x\n"), std::string::npos);
-    EXPECT_TRUE(page.ends_with("结果：13.59mm≤3300/180=18mm  挠度满足!\n````\n\n## 结论：\n\n- 挠度满足!\n"
-                               "- 强度不满足!\n- 各力学模型可能均不满足!\n"))
+    EXPECT_TRUE(
+        page.ends_with("结果：13.59mm≤3300/180=18mm  挠度满足!\n````\n\n## 结论：\n\n- 挠度满足!\n"
+                       "- 强度不满足!\n- 各力学模型可能均不满足!\n"))
         << page;
 }
 
@@ -192,26 +196,32 @@ TEST_F(ReportFiles, UnsafeAndRepeatedIdsAreRefusedAndNothingIsWrittenOutside) {
               std::string::npos);
     EXPECT_NE(messages[1].find("row 4 (id ..), column 1 (id): the id \"..\" is not a file name"), std::string::npos);
     EXPECT_NE(messages[2].find("row 5 (id L): cannot write"), std::string::npos);
-    EXPECT_NE(messages[3].find("row 6 (id A), column 1 (id): the id \"A\" was used on row 2 already"), std::string::npos);
+    EXPECT_NE(messages[3].find("row 6 (id A), column 1 (id): the id \"A\" was used on row 2 already"),
+              std::string::npos);
 }
 
 // The column of an error is the field the error arose in, whatever the
 // order of the columns; errors of the formulas name no column.
 TEST(Batch, AnErrorNamesTheColumnOfItsFieldAndKeepsItsWholeText) {
     using namespace std::string_literals;
-    const TBatchRun run = Batch("f,id,Wk,An\n"
-                                "1\0""5,A,,\n"
-                                ",B,1E400,\n"
-                                ",C,,0\n"
-                                "85.5,D,1.5,16\n"s);
+    const TBatchRun run = Batch(
+        "f,id,Wk,An\n"
+        "1\0"
+        "5,A,,\n"
+        ",B,1E400,\n"
+        ",C,,0\n"
+        "85.5,D,1.5,16\n"s);
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, Summary({"A,simple,,,,,,,,column 1 (f): '1\0""5' is not a valid floating point value."s,
-                                "B,simple,,,,,,,,column 3 (Wk): Floating point overflow.",
-                                "C,simple,,,,,,,,Floating point division by zero.",
-                                std::string("D,simple,") + kInitialRow}));
-    EXPECT_EQ(run.err, "s.csv: row 2 (id A), column 1 (f): '1\0""5' is not a valid floating point value.\n"
-                       "s.csv: row 3 (id B), column 3 (Wk): Floating point overflow.\n"
-                       "s.csv: row 4 (id C): Floating point division by zero.\n"s);
+    EXPECT_EQ(run.out,
+              Summary({"A,simple,,,,,,,,column 1 (f): '1\0"
+                       "5' is not a valid floating point value."s,
+                       "B,simple,,,,,,,,column 3 (Wk): Floating point overflow.",
+                       "C,simple,,,,,,,,Floating point division by zero.", std::string("D,simple,") + kInitialRow}));
+    EXPECT_EQ(run.err,
+              "s.csv: row 2 (id A), column 1 (f): '1\0"
+              "5' is not a valid floating point value.\n"
+              "s.csv: row 3 (id B), column 3 (Wk): Floating point overflow.\n"
+              "s.csv: row 4 (id C): Floating point division by zero.\n"s);
 }
 
 TEST(Batch, ModelNamesAreThoseOfEveryOtherDoor) {
@@ -225,6 +235,35 @@ TEST(Batch, ModelNamesAreThoseOfEveryOtherDoor) {
                        "双跨)\"\n"),
               std::string::npos)
         << out;
+}
+
+}  // namespace
+}  // namespace zantrel::cli
+
+namespace zantrel::cli {
+namespace {
+
+// Without report files the rows are only checked, not reported: the summary,
+// the messages and the status are the same as when every report is written,
+// for passing and failing rows, a suggestion of each kind, an error in a
+// field, in the formulas and in judging after the report was begun.
+TEST_F(ReportFiles, CheckingWithoutReportsSummarisesAsCalculatingWithThem) {
+    std::string schedule = "id,model,Wk,f,DeflLimitN,An,Ix\n";
+    for (int i = 0; i < 300; ++i) {
+        schedule += "M" + std::to_string(i) + (i % 3 ? ",double," : ",simple,") + std::to_string(1 + i % 9) + "," +
+                    (i % 17 == 0 ? "x" : std::to_string(30 + i % 80)) + "," + (i % 23 == 0 ? "0" : "180") + "," +
+                    (i % 29 == 0 ? "0" : "16") + "," + std::to_string(100 + i % 500) + "\n";
+    }
+    TBatchOptions options;
+    options.reportsDirectory = root_ / "reports";
+    const TBatchRun reported = Batch(schedule, options);
+    const TBatchRun checked = Batch(schedule);
+    EXPECT_EQ(checked.status, reported.status);
+    EXPECT_EQ(checked.out, reported.out);
+    EXPECT_EQ(checked.err, reported.err);
+    for (const char* found : {"强度不满足!", "挠度不满足!", "：静定梁、一次超静定梁,", "：一次超静定梁,",
+                              "各力学模型可能均不满足!", "Floating point division by zero", "column 4 (f)"})
+        EXPECT_NE(checked.out.find(found), std::string::npos) << found;
 }
 
 }  // namespace

@@ -53,8 +53,8 @@ struct TStatusCase {
     std::vector<std::string> fields;
     TMechanicalModel model;
     int status;
-    std::size_t outLines;    // report, empty line, conclusion (and suggestion)
-    const char* lastLine;    // of standard output
+    std::size_t outLines;  // report, empty line, conclusion (and suggestion)
+    const char* lastLine;  // of standard output
     const char* err;
 };
 
@@ -84,10 +84,15 @@ INSTANTIATE_TEST_SUITE_P(
         TStatusCase{"DoubleSpanBothNot", {"Wk=4", "Ix=200"}, kDouble, 1, 80, "强度不满足!", ""},
         // The report stops before its deflection result line; the stale
         // initial conclusion is not printed.
-        TStatusCase{"ZeroLimitSimple", {"DeflLimitN=0"}, kSimple, 2, 68, "        =13.59mm",
+        TStatusCase{"ZeroLimitSimple",
+                    {"DeflLimitN=0"},
+                    kSimple,
+                    2,
+                    68,
+                    "        =13.59mm",
                     "Floating point division by zero.\n"},
-        TStatusCase{"ZeroLimitDouble", {"DeflLimitN=0"}, kDouble, 2, 75, "    =4.32mm",
-                    "Floating point division by zero.\n"},
+        TStatusCase{
+            "ZeroLimitDouble", {"DeflLimitN=0"}, kDouble, 2, 75, "    =4.32mm", "Floating point division by zero.\n"},
         TStatusCase{"RefusedText", {"Wk=1,5"}, kSimple, 2, 0, "", "'1,5' is not a valid floating point value.\n"},
         TStatusCase{"EmptyText", {"La="}, kSimple, 2, 0, "", "'' is not a valid floating point value.\n"},
         TStatusCase{"StoreOverflow", {"Ix=1E400"}, kSimple, 2, 0, "", "Floating point overflow.\n"}),

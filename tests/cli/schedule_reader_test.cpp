@@ -77,10 +77,10 @@ TEST(CsvRecords, QuotingLineEndsAndRowNumbers) {
     const std::string text =
         "id,material,Wk\r\n"
         "\"A, corner\",\"6063-T5(\"\"常用\"\")\", 1.5 \r\n"
-        "\r\n"                          // an empty line takes up row 3
-        "\"B\nsecond line\",,\r\n"      // a line break inside quotes stays in the cell
+        "\r\n"                      // an empty line takes up row 3
+        "\"B\nsecond line\",,\r\n"  // a line break inside quotes stays in the cell
         ",,\n"
-        "C";                            // no line end at the end
+        "C";  // no line end at the end
     const std::vector<TRecord> expected = {
         {{"id", "material", "Wk"}, 1},
         {{"A, corner", "6063-T5(\"常用\")", " 1.5 "}, 2},
@@ -88,7 +88,8 @@ TEST(CsvRecords, QuotingLineEndsAndRowNumbers) {
         {{"", "", ""}, 5},
         {{"C"}, 6},
     };
-    for (std::size_t chunk : {text.size(), std::size_t{1}, std::size_t{7}}) EXPECT_EQ(Records(text, chunk), expected) << chunk;
+    for (std::size_t chunk : {text.size(), std::size_t{1}, std::size_t{7}})
+        EXPECT_EQ(Records(text, chunk), expected) << chunk;
 }
 
 TEST(CsvRecords, TheFirstLineChoosesTheDelimiter) {

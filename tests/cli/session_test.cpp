@@ -58,20 +58,32 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusal{"UnknownDocumentKey", R"json({"commands": [], "comands": []})json", "comands: unknown key"},
         TRefusal{"CommandsNotAnArray", R"json({"commands": {}})json", "commands: expected an array, found object"},
         TRefusal{"CommandNotAnObject", R"json({"commands": [1]})json", "commands[0]: expected an object, found number"},
-        TRefusal{"NoCommandKey", R"json({"commands": [{"model": "simple"}]})json", "commands[0]: the key \"command\" is missing"},
-        TRefusal{"UnknownCommand", R"json({"commands": [{"command": "calc"}]})json", "commands[0].command: unknown command \"calc\""},
-        TRefusal{"UnknownCommandKey", R"json({"commands": [{"command": "calculate", "modle": "double"}]})json", "commands[0].modle: unknown key"},
-        TRefusal{"UnknownModel", R"json({"commands": [{"command": "calculate", "model": "triple"}]})json", "commands[0].model: unknown model"},
-        TRefusal{"ModelNotAString", R"json({"commands": [{"command": "calculate", "model": 1}]})json", "commands[0].model: expected a string"},
-        TRefusal{"MaterialNotAString", R"json({"commands": [{"command": "calculate", "material": null}]})json", "commands[0].material: expected a string"},
-        TRefusal{"FieldsNotAnObject", R"json({"commands": [{"command": "calculate", "fields": []}]})json", "commands[0].fields: expected an object"},
-        TRefusal{"UnknownFieldName", R"json({"commands": [{"command": "calculate"}, {"command": "calculate", "fields": {"Wkk": "1"}}]})json",
-                 "commands[1].fields.Wkk: unknown field name"},
+        TRefusal{"NoCommandKey", R"json({"commands": [{"model": "simple"}]})json",
+                 "commands[0]: the key \"command\" is missing"},
+        TRefusal{"UnknownCommand", R"json({"commands": [{"command": "calc"}]})json",
+                 "commands[0].command: unknown command \"calc\""},
+        TRefusal{"UnknownCommandKey", R"json({"commands": [{"command": "calculate", "modle": "double"}]})json",
+                 "commands[0].modle: unknown key"},
+        TRefusal{"UnknownModel", R"json({"commands": [{"command": "calculate", "model": "triple"}]})json",
+                 "commands[0].model: unknown model"},
+        TRefusal{"ModelNotAString", R"json({"commands": [{"command": "calculate", "model": 1}]})json",
+                 "commands[0].model: expected a string"},
+        TRefusal{"MaterialNotAString", R"json({"commands": [{"command": "calculate", "material": null}]})json",
+                 "commands[0].material: expected a string"},
+        TRefusal{"FieldsNotAnObject", R"json({"commands": [{"command": "calculate", "fields": []}]})json",
+                 "commands[0].fields: expected an object"},
+        TRefusal{
+            "UnknownFieldName",
+            R"json({"commands": [{"command": "calculate"}, {"command": "calculate", "fields": {"Wkk": "1"}}]})json",
+            "commands[1].fields.Wkk: unknown field name"},
         TRefusal{"FieldTextNotAString", R"json({"commands": [{"command": "calculate", "fields": {"Wk": 1.5}}]})json",
                  "commands[0].fields.Wk: expected a string, found number"},
-        TRefusal{"EmptySeparator", R"json({"separator": "", "commands": []})json", "separator: the decimal separator is empty"},
-        TRefusal{"DigitSeparator", R"json({"separator": "5", "commands": []})json", "separator: \"5\" cannot be the decimal separator"},
-        TRefusal{"SeparatorNotAString", R"json({"separator": 46, "commands": []})json", "separator: expected a string"}),
+        TRefusal{"EmptySeparator", R"json({"separator": "", "commands": []})json",
+                 "separator: the decimal separator is empty"},
+        TRefusal{"DigitSeparator", R"json({"separator": "5", "commands": []})json",
+                 "separator: \"5\" cannot be the decimal separator"},
+        TRefusal{"SeparatorNotAString", R"json({"separator": 46, "commands": []})json",
+                 "separator: expected a string"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Session, EachResultHasTheWindowAndTheRecord) {
@@ -114,10 +126,10 @@ TEST(Session, ARefusedFieldInTheMiddleKeepsTheFieldsReadBeforeIt) {
     EXPECT_EQ(after["error"], "'x' is not a valid floating point value.");
     EXPECT_EQ(after["memo1"], before["memo1"]);
     EXPECT_EQ(after["memo3"], before["memo3"]);
-    EXPECT_EQ(after["record"]["Wk"], "0x1p+2");        // read before GammaW
-    EXPECT_EQ(after["record"]["GammaG"], "0x1p+1");    // read before GammaW
+    EXPECT_EQ(after["record"]["Wk"], "0x1p+2");      // read before GammaW
+    EXPECT_EQ(after["record"]["GammaG"], "0x1p+1");  // read before GammaW
     EXPECT_EQ(after["record"]["GammaW"], before["record"]["GammaW"]);
-    EXPECT_EQ(after["record"]["PhiE"], "0x1p-1");      // after GammaW: still 0.5
+    EXPECT_EQ(after["record"]["PhiE"], "0x1p-1");  // after GammaW: still 0.5
     EXPECT_EQ(after["record"]["Sigma"], before["record"]["Sigma"]);
 }
 
@@ -172,7 +184,7 @@ TEST(Session, PreselectionStoresTheRequiredValuesAndUsesTheDocumentSeparator) {
     EXPECT_EQ(run.results[0]["memo2"][3], "    Ix>232");
     EXPECT_EQ(run.results[0]["record"]["Ix"], HexFloat(232));
     EXPECT_EQ(run.results[0]["record"]["Wx"], HexFloat(34));
-    EXPECT_EQ(run.results[1]["record"]["Ix"], HexFloat(420));  // read afresh from the field
+    EXPECT_EQ(run.results[1]["record"]["Ix"], HexFloat(420));               // read afresh from the field
     EXPECT_EQ(run.results[1]["memo1"][9], "1、风荷载标准值Wk：1,5KN/m^2");  // the initial text again
 }
 
@@ -183,7 +195,9 @@ TEST(Session, AnErrorKeepsTheWholeFieldText) {
         {"command": "preselect", "fields": {"Wk": "2\u0000"}}]})json");
     ASSERT_EQ(run.status, 0) << run.err;
     using namespace std::string_literals;
-    EXPECT_EQ(run.results[0]["error"], "'1\0""5' is not a valid floating point value."s);
+    EXPECT_EQ(run.results[0]["error"],
+              "'1\0"
+              "5' is not a valid floating point value."s);
     EXPECT_EQ(run.results[1]["error"], "'2\0' is not a valid floating point value."s);
 }
 

@@ -48,10 +48,13 @@ TEST_P(CalculateFailure, CarriesTheFieldAndTheWholeMessage) {
 const TFailureCase kFailureCases[] = {
     {"NotANumber", TInputField::GammaW, "abc", TInputField::GammaW, TCalculationStage::Reading,
      "'abc' is not a valid floating point value"},
-    {"NulInTheText", TInputField::f, "1\0""5"s, TInputField::f, TCalculationStage::Reading,
-     "'1\0""5' is not a valid floating point value"s},
-    {"OverflowOnStore", TInputField::L, "1E400", TInputField::L, TCalculationStage::Reading,
-     "Floating point overflow"},
+    {"NulInTheText", TInputField::f,
+     "1\0"
+     "5"s,
+     TInputField::f, TCalculationStage::Reading,
+     "'1\0"
+     "5' is not a valid floating point value"s},
+    {"OverflowOnStore", TInputField::L, "1E400", TInputField::L, TCalculationStage::Reading, "Floating point overflow"},
     {"ZeroSectionAreaInTheFormulas", TInputField::An, "0", std::nullopt, TCalculationStage::Computing,
      "Floating point division by zero"},
     {"ZeroDeflectionLimitAfterTheReport", TInputField::DeflLimitN, "0", std::nullopt, TCalculationStage::Concluding,
@@ -86,12 +89,14 @@ TEST(CalculateResult, TheSuggestionSetsTheBoxesAndItsLine) {
         TMultiSpanBoxes boxes;
         const char* text;
     };
-    for (const TCase& c : {TCase{"85.5", TMultiSpanSuggestion::None, {}, ""},
-                           TCase{"60", TMultiSpanSuggestion::DeterminateOrIndeterminate, {true, true},
-                                 "多跨铰接连续：静定梁、一次超静定梁"},
-                           TCase{"47", TMultiSpanSuggestion::OnceIndeterminate, {false, true},
-                                 "多跨铰接连续：一次超静定梁"},
-                           TCase{"40", TMultiSpanSuggestion::NoModelFits, {}, "各力学模型可能均不满足!"}}) {
+    for (const TCase& c :
+         {TCase{"85.5", TMultiSpanSuggestion::None, {}, ""},
+          TCase{"60",
+                TMultiSpanSuggestion::DeterminateOrIndeterminate,
+                {true, true},
+                "多跨铰接连续：静定梁、一次超静定梁"},
+          TCase{"47", TMultiSpanSuggestion::OnceIndeterminate, {false, true}, "多跨铰接连续：一次超静定梁"},
+          TCase{"40", TMultiSpanSuggestion::NoModelFits, {}, "各力学模型可能均不满足!"}}) {
         TDesignSession session;
         TMemoryWindow window;
         window.SetFieldText(TInputField::f, c.f);

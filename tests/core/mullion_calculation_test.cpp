@@ -44,9 +44,9 @@ TEST(ComputeMullion, InitialInputsBothModels) {
     const TDesignData s = Calculated(kSimple);
     const TDesignData d = Calculated(kDouble);
     const ResultRow rows[] = {
-        {"Lb", 3.3, 3},     {"qGk", 0.54, 0.54}, {"qG", 0.65, 0.65},      {"N", 2.14, 2.14},
-        {"qWk", 2.03, 2.03}, {"qW", 2.84, 2.84}, {"qEk", 0.56, 0.56},     {"qE", 0.37, 0.37},
-        {"M", 4.36, 3.28},  {"RB", 0, 3},        {"Sigma", 78.16, 59.12}, {"Umax", 13.59, 4.32},
+        {"Lb", 3.3, 3},      {"qGk", 0.54, 0.54}, {"qG", 0.65, 0.65},      {"N", 2.14, 2.14},
+        {"qWk", 2.03, 2.03}, {"qW", 2.84, 2.84},  {"qEk", 0.56, 0.56},     {"qE", 0.37, 0.37},
+        {"M", 4.36, 3.28},   {"RB", 0, 3},        {"Sigma", 78.16, 59.12}, {"Umax", 13.59, 4.32},
     };
     for (const auto& row : rows) {
         for (const auto& field : kDesignFields) {
@@ -131,14 +131,21 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"An0", kSimple, {{TInputField::An, "0"}}, kZero},
         FailureCase{"An0Gk0", kSimple, {{TInputField::An, "0"}, {TInputField::Gk, "0"}}, kInvalid},
         FailureCase{"GammaP0", kSimple, {{TInputField::GammaP, "0"}}, kZero},
-        FailureCase{"Wx0M0", kSimple, {{TInputField::Wx, "0"}, {TInputField::Wk, "0"}, {TInputField::Ek, "0"}}, kInvalid},
+        FailureCase{
+            "Wx0M0", kSimple, {{TInputField::Wx, "0"}, {TInputField::Wk, "0"}, {TInputField::Ek, "0"}}, kInvalid},
         FailureCase{"E0", kSimple, {{TInputField::E, "0"}}, kZero},
         FailureCase{"Ix0", kDouble, {{TInputField::Ix, "0"}}, kZero},
         FailureCase{"DoubleL0", kDouble, {{TInputField::L, "0"}}, kInvalid},
         FailureCase{"LaEqualsL", kDouble, {{TInputField::La, "3.3"}}, kZero},
-        FailureCase{"LaEqualsLNoLoad", kDouble, {{TInputField::La, "3.3"}, {TInputField::Wk, "0"}, {TInputField::Ek, "0"}}, kInvalid},
+        FailureCase{"LaEqualsLNoLoad",
+                    kDouble,
+                    {{TInputField::La, "3.3"}, {TInputField::Wk, "0"}, {TInputField::Ek, "0"}},
+                    kInvalid},
         FailureCase{"TinyIxFailsRounding", kSimple, {{TInputField::Ix, "1E-14"}}, kInvalid},
-        FailureCase{"HugeLoadOverflows", kSimple, {{TInputField::Wk, "1E300"}, {TInputField::B, "1E10"}}, "Floating point overflow"},
+        FailureCase{"HugeLoadOverflows",
+                    kSimple,
+                    {{TInputField::Wk, "1E300"}, {TInputField::B, "1E10"}},
+                    "Floating point overflow"},
         FailureCase{"RefusedText", kSimple, {{TInputField::La, "x"}}, "'x' is not a valid floating point value"}),
     [](const auto& param) { return std::string(param.param.name); });
 

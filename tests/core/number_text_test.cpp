@@ -20,20 +20,17 @@ void PrintTo(const TextCase& c, std::ostream* os) { *os << c.text; }
 
 class NumberTextTable : public ::testing::TestWithParam<TextCase> {};
 
-TEST_P(NumberTextTable, FormatsGeneralWithFifteenDigits) {
-    EXPECT_EQ(NumberText(GetParam().value), GetParam().text);
-}
+TEST_P(NumberTextTable, FormatsGeneralWithFifteenDigits) { EXPECT_EQ(NumberText(GetParam().value), GetParam().text); }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, NumberTextTable,
     ::testing::Values(TextCase{0.81, "0.81"}, TextCase{3300.0, "3300"}, TextCase{1e-6, "1E-6"},
-                      TextCase{1.5e20, "1.5E20"}, TextCase{-0.5, "-0.5"}, TextCase{0.0, "0"},
-                      TextCase{-0.0, "0"}, TextCase{0.0001, "0.0001"}, TextCase{0.00001, "1E-5"},
-                      TextCase{0.00012345, "0.00012345"}, TextCase{123456789012345.0, "123456789012345"},
-                      TextCase{1234567890123456.0, "1.23456789012346E15"},
-                      TextCase{999999999999999.9, "1E15"}, TextCase{1.0 / 3.0, "0.333333333333333"},
-                      TextCase{2.0 / 3.0, "0.666666666666667"}, TextCase{0.1 + 0.2, "0.3"},
-                      TextCase{18.0, "18"}, TextCase{100000000000000.0, "100000000000000"},
+                      TextCase{1.5e20, "1.5E20"}, TextCase{-0.5, "-0.5"}, TextCase{0.0, "0"}, TextCase{-0.0, "0"},
+                      TextCase{0.0001, "0.0001"}, TextCase{0.00001, "1E-5"}, TextCase{0.00012345, "0.00012345"},
+                      TextCase{123456789012345.0, "123456789012345"},
+                      TextCase{1234567890123456.0, "1.23456789012346E15"}, TextCase{999999999999999.9, "1E15"},
+                      TextCase{1.0 / 3.0, "0.333333333333333"}, TextCase{2.0 / 3.0, "0.666666666666667"},
+                      TextCase{0.1 + 0.2, "0.3"}, TextCase{18.0, "18"}, TextCase{100000000000000.0, "100000000000000"},
                       TextCase{1e15, "1E15"}, TextCase{-1.23e-7, "-1.23E-7"}, TextCase{0.001, "0.001"},
                       TextCase{3.1, "3.1"}, TextCase{3.0999999999999996, "3.1"},
                       TextCase{1.7976931348623157e308, "1.79769313486232E308"},
@@ -84,7 +81,8 @@ TEST(ScaleByPowerOfTen, UsesTheNearestExtendedPowers) {
     EXPECT_EQ(ScaleByPowerOfTen(1, -32), 1 / TExtended::FromBits(0x4069, 0x9DC5ADA82B70B59E));
     EXPECT_EQ(ScaleByPowerOfTen(5, -5120), 0);
     // Three steps, each rounded: 10^545 is formed as 10^1 * 10^32 * 10^512.
-    EXPECT_EQ(ScaleByPowerOfTen(1, 545), ScaleByPowerOfTen(1, 1) * ScaleByPowerOfTen(1, 32) * ScaleByPowerOfTen(1, 512));
+    EXPECT_EQ(ScaleByPowerOfTen(1, 545),
+              ScaleByPowerOfTen(1, 1) * ScaleByPowerOfTen(1, 32) * ScaleByPowerOfTen(1, 512));
     EXPECT_THROW(ScaleByPowerOfTen(1, 4933), EOverflow);
 }
 

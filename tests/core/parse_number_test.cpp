@@ -35,14 +35,15 @@ class ParseAccepts : public ::testing::TestWithParam<Accepted> {};
 
 TEST_P(ParseAccepts, ReadsTheValue) { EXPECT_EQ(Parse(GetParam().text), GetParam().value); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ParseAccepts,
-    ::testing::Values(Accepted{" 1.5 ", 1.5}, Accepted{"+2", 2}, Accepted{"-0.5", -0.5}, Accepted{".5", 0.5},
-                      Accepted{"5.", 5}, Accepted{".", 0}, Accepted{"+.", 0}, Accepted{"1e3", 1000},
-                      Accepted{"1E+3", 1000}, Accepted{"1000", 1000}, Accepted{"2E", 2}, Accepted{"2e+", 2},
-                      Accepted{"0.7E5", 70000}, Accepted{"1E-400", 0}, Accepted{"3.3", 3.3},
-                      Accepted{"0.416", 0.416}, Accepted{"1.35", 1.35}, Accepted{"12345678901234567890", 12345678901234567890.0},
-                      Accepted{"1.7976931348623157E308", 1.7976931348623157e308}));
+INSTANTIATE_TEST_SUITE_P(Texts, ParseAccepts,
+                         ::testing::Values(Accepted{" 1.5 ", 1.5}, Accepted{"+2", 2}, Accepted{"-0.5", -0.5},
+                                           Accepted{".5", 0.5}, Accepted{"5.", 5}, Accepted{".", 0}, Accepted{"+.", 0},
+                                           Accepted{"1e3", 1000}, Accepted{"1E+3", 1000}, Accepted{"1000", 1000},
+                                           Accepted{"2E", 2}, Accepted{"2e+", 2}, Accepted{"0.7E5", 70000},
+                                           Accepted{"1E-400", 0}, Accepted{"3.3", 3.3}, Accepted{"0.416", 0.416},
+                                           Accepted{"1.35", 1.35},
+                                           Accepted{"12345678901234567890", 12345678901234567890.0},
+                                           Accepted{"1.7976931348623157E308", 1.7976931348623157e308}));
 
 TEST(ParseNumber, MinusZeroIsANegativeZero) {
     const double z = Parse("-0");

@@ -77,13 +77,19 @@ TEST_P(Suggestion, StrengthFailureTicksTheMultiSpanBoxes) {
 INSTANTIATE_TEST_SUITE_P(
     Strengths, Suggestion,
     ::testing::Values(
-        SuggestionCase{"70", "结果：78.16N/mm^2＞f=70N/mm^2  强度不满足!", true, true,
-                       {"结论：", "挠度满足!", "强度不满足!"}},
-        SuggestionCase{"50", "结果：78.16N/mm^2＞f=50N/mm^2  强度不满足!", false, true,
-                       {"结论：", "挠度满足!", "强度不满足!"}},
-        SuggestionCase{"40", "结果：78.16N/mm^2＞f=40N/mm^2  强度不满足!", false, false,
+        SuggestionCase{
+            "70", "结果：78.16N/mm^2＞f=70N/mm^2  强度不满足!", true, true, {"结论：", "挠度满足!", "强度不满足!"}},
+        SuggestionCase{
+            "50", "结果：78.16N/mm^2＞f=50N/mm^2  强度不满足!", false, true, {"结论：", "挠度满足!", "强度不满足!"}},
+        SuggestionCase{"40",
+                       "结果：78.16N/mm^2＞f=40N/mm^2  强度不满足!",
+                       false,
+                       false,
                        {"结论：", "挠度满足!", "强度不满足!", "各力学模型可能均不满足!"}},
-        SuggestionCase{"78.16", "结果：78.16N/mm^2≤f=78.16N/mm^2  强度满足!", false, false,
+        SuggestionCase{"78.16",
+                       "结果：78.16N/mm^2≤f=78.16N/mm^2  强度满足!",
+                       false,
+                       false,
                        {"结论：", "挠度满足!", "强度满足!"}}));
 
 TEST_F(Window, SatisfiedStrengthLeavesTheBoxesAsTheUserSetThem) {

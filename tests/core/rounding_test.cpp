@@ -45,17 +45,14 @@ void PrintTo(const CentsCase& c, std::ostream* os) { *os << c.in; }
 
 class RoundCentsTable : public ::testing::TestWithParam<CentsCase> {};
 
-TEST_P(RoundCentsTable, RoundsTheExactDoubleTimesAHundred) {
-    EXPECT_EQ(RoundCents(GetParam().in), GetParam().out);
-}
+TEST_P(RoundCentsTable, RoundsTheExactDoubleTimesAHundred) { EXPECT_EQ(RoundCents(GetParam().in), GetParam().out); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, RoundCentsTable,
-    ::testing::Values(CentsCase{0.125, 0.12}, CentsCase{0.375, 0.38}, CentsCase{-0.125, -0.12},
-                      CentsCase{0.005, 0.01}, CentsCase{0.015, 0.01}, CentsCase{0.025, 0.03},
-                      CentsCase{0.135, 0.14}, CentsCase{2.675, 2.67}, CentsCase{1.005, 1.0},
-                      CentsCase{1.5 * 1.35, 2.03}, CentsCase{78.16, 78.16}, CentsCase{1e16, 1e16},
-                      CentsCase{-0.0, -0.0}));
+INSTANTIATE_TEST_SUITE_P(Values, RoundCentsTable,
+                         ::testing::Values(CentsCase{0.125, 0.12}, CentsCase{0.375, 0.38}, CentsCase{-0.125, -0.12},
+                                           CentsCase{0.005, 0.01}, CentsCase{0.015, 0.01}, CentsCase{0.025, 0.03},
+                                           CentsCase{0.135, 0.14}, CentsCase{2.675, 2.67}, CentsCase{1.005, 1.0},
+                                           CentsCase{1.5 * 1.35, 2.03}, CentsCase{78.16, 78.16}, CentsCase{1e16, 1e16},
+                                           CentsCase{-0.0, -0.0}));
 
 TEST(RoundCents, TheProductIsNotRoundedToDoubleFirst) {
     // Rounded to double, 0.015 * 100 would be exactly 1.5 and go to 2.

@@ -75,10 +75,18 @@ bool TMpfrExtended::Finish(int ternary) {
     return !mpfr_inf_p(v_);
 }
 
-bool TMpfrExtended::Add(const TMpfrExtended& a, const TMpfrExtended& b) { return Finish(mpfr_add(v_, a.v_, b.v_, MPFR_RNDN)); }
-bool TMpfrExtended::Sub(const TMpfrExtended& a, const TMpfrExtended& b) { return Finish(mpfr_sub(v_, a.v_, b.v_, MPFR_RNDN)); }
-bool TMpfrExtended::Mul(const TMpfrExtended& a, const TMpfrExtended& b) { return Finish(mpfr_mul(v_, a.v_, b.v_, MPFR_RNDN)); }
-bool TMpfrExtended::Div(const TMpfrExtended& a, const TMpfrExtended& b) { return Finish(mpfr_div(v_, a.v_, b.v_, MPFR_RNDN)); }
+bool TMpfrExtended::Add(const TMpfrExtended& a, const TMpfrExtended& b) {
+    return Finish(mpfr_add(v_, a.v_, b.v_, MPFR_RNDN));
+}
+bool TMpfrExtended::Sub(const TMpfrExtended& a, const TMpfrExtended& b) {
+    return Finish(mpfr_sub(v_, a.v_, b.v_, MPFR_RNDN));
+}
+bool TMpfrExtended::Mul(const TMpfrExtended& a, const TMpfrExtended& b) {
+    return Finish(mpfr_mul(v_, a.v_, b.v_, MPFR_RNDN));
+}
+bool TMpfrExtended::Div(const TMpfrExtended& a, const TMpfrExtended& b) {
+    return Finish(mpfr_div(v_, a.v_, b.v_, MPFR_RNDN));
+}
 
 void TMpfrExtended::RoundToIntegral(const TMpfrExtended& a) { mpfr_rint(v_, a.v_, MPFR_RNDN); }
 

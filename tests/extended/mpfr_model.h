@@ -37,9 +37,9 @@ public:
     TMpfrExtended& operator=(const TMpfrExtended&) = delete;
 
     void Set(TBits bits);
-    void SetDecimal(const std::string& text);           // nearest, ties to even
-    void SetPowerOfTen(unsigned long exponent);          // nearest, ties to even
-    TBits Get() const;                                   // the value must be in range
+    void SetDecimal(const std::string& text);    // nearest, ties to even
+    void SetPowerOfTen(unsigned long exponent);  // nearest, ties to even
+    TBits Get() const;                           // the value must be in range
 
     // The operations, each rounded once; false on overflow.
     bool Add(const TMpfrExtended& a, const TMpfrExtended& b);

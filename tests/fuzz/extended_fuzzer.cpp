@@ -56,15 +56,15 @@ TBits Valid(TBits b) {
 
 const long double kEdges[] = {
     0.0L,
-    0x1p-16445L,                      // smallest subnormal extended
-    0x1p-16382L,                      // smallest normal extended
+    0x1p-16445L,  // smallest subnormal extended
+    0x1p-16382L,  // smallest normal extended
     LDBL_MAX,
     0x1p16383L,
     DBL_MAX,
-    0x1p1024L,                        // just beyond the doubles
+    0x1p1024L,  // just beyond the doubles
     DBL_MIN,
     DBL_TRUE_MIN,
-    0x1p-1075L,                       // half the smallest double
+    0x1p-1075L,  // half the smallest double
     1.0L,
     0.5L,
     1.5L,
@@ -77,8 +77,8 @@ const long double kEdges[] = {
     1e18L,
     9.2233720368547758e18L,
     0x1p53L,
-    1.0L + 0x1p-53L,                  // a tie when stored as a double
-    0x1p16319L,                       // half an ulp of the largest value
+    1.0L + 0x1p-53L,  // a tie when stored as a double
+    0x1p16319L,       // half an ulp of the largest value
 };
 
 long double Perturbed(long double x, int steps) {
@@ -115,14 +115,15 @@ TBits Operand(FuzzedDataProvider& in, TBits other) {
         return Valid(b);
     case 5: {  // the other operand a few ulps off, or a power of two near it
         const long double x = FromBits(other);
-        const long double y = in.ConsumeBool() ? Perturbed(x, in.ConsumeIntegralInRange(-2, 2))
-                                               : std::ldexp(1.0L, std::ilogb(x == 0 ? 1.0L : x) + in.ConsumeIntegralInRange(-66, 2));
+        const long double y = in.ConsumeBool()
+                                  ? Perturbed(x, in.ConsumeIntegralInRange(-2, 2))
+                                  : std::ldexp(1.0L, std::ilogb(x == 0 ? 1.0L : x) + in.ConsumeIntegralInRange(-66, 2));
         return BitsOf(std::isfinite(y) ? y : LDBL_MAX);
     }
     default:  // an exponent near the edges of either format, any significand
-        static constexpr std::uint16_t kExponents[] = {0x0000, 0x0001, 0x0002, 0x003F, 0x0040, 0x7FFE, 0x7FFD,
-                                                       0x43FE, 0x43FF, 0x3C00, 0x3C01, 0x3BCC, 0x3BCD, 0x3BFF,
-                                                       0x3FFF, 0x403E, 0x403D};
+        static constexpr std::uint16_t kExponents[] = {0x0000, 0x0001, 0x0002, 0x003F, 0x0040, 0x7FFE,
+                                                       0x7FFD, 0x43FE, 0x43FF, 0x3C00, 0x3C01, 0x3BCC,
+                                                       0x3BCD, 0x3BFF, 0x3FFF, 0x403E, 0x403D};
         b.signExponent = kExponents[in.ConsumeIntegralInRange<std::size_t>(0, std::size(kExponents) - 1)];
         if (in.ConsumeBool()) b.signExponent |= 0x8000;
         b.significand = in.ConsumeIntegral<std::uint64_t>();
@@ -131,8 +132,8 @@ TBits Operand(FuzzedDataProvider& in, TBits other) {
 }
 
 void PrintOutcome(const char* side, const TOutcome& o) {
-    std::fprintf(stderr, "  %s: bits {0x%04X, 0x%016llX} double 0x%016llX integer %lld text \"%s\" error \"%s\"\n", side,
-                 o.value.signExponent, static_cast<unsigned long long>(o.value.significand),
+    std::fprintf(stderr, "  %s: bits {0x%04X, 0x%016llX} double 0x%016llX integer %lld text \"%s\" error \"%s\"\n",
+                 side, o.value.signExponent, static_cast<unsigned long long>(o.value.significand),
                  static_cast<unsigned long long>(o.doubleBits), static_cast<long long>(o.integer), o.text.c_str(),
                  o.error.c_str());
 }
@@ -181,8 +182,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Compare(call);
     }
     std::swap(call.a, call.b);
-    for (const TOperation op : {TOperation::Add, TOperation::Subtract, TOperation::Multiply, TOperation::Divide,
-                                TOperation::Compare, TOperation::Store, TOperation::ExtendedText, TOperation::RoundHalfEven}) {
+    for (const TOperation op :
+         {TOperation::Add, TOperation::Subtract, TOperation::Multiply, TOperation::Divide, TOperation::Compare,
+          TOperation::Store, TOperation::ExtendedText, TOperation::RoundHalfEven}) {
         call.operation = op;
         Compare(call);
     }

@@ -17,21 +17,21 @@ struct TBits {
 };
 
 enum class TOperation : std::uint8_t {
-    Add,                // a + b
-    Subtract,           // a - b
-    Multiply,           // a * b
-    Divide,             // a / b
-    Compare,            // a < b, a <= b, a == b as three bits of the integer
-    Store,              // StoreDouble(a)
-    RoundToIntegral,    // RoundToIntegral(a)
-    RoundHalfEven,      // RoundHalfEven(a)
-    ExtendedText,       // NumberText(a), separator from the call
-    Scale,              // ScaleByPowerOfTen(a, power)
-    Widen,              // Widen(number)
-    RoundCents,         // RoundCents(number)
-    DoubleText,         // NumberText(number)
-    Parse,              // ParseNumber(text, separator), then stored as a design field is
-    FromInteger,        // TExtended(integer)
+    Add,              // a + b
+    Subtract,         // a - b
+    Multiply,         // a * b
+    Divide,           // a / b
+    Compare,          // a < b, a <= b, a == b as three bits of the integer
+    Store,            // StoreDouble(a)
+    RoundToIntegral,  // RoundToIntegral(a)
+    RoundHalfEven,    // RoundHalfEven(a)
+    ExtendedText,     // NumberText(a), separator from the call
+    Scale,            // ScaleByPowerOfTen(a, power)
+    Widen,            // Widen(number)
+    RoundCents,       // RoundCents(number)
+    DoubleText,       // NumberText(number)
+    Parse,            // ParseNumber(text, separator), then stored as a design field is
+    FromInteger,      // TExtended(integer)
     kCount
 };
 

@@ -63,8 +63,7 @@ void PrintText(std::string_view text) {
 }
 
 [[noreturn]] void Violation(const char* what, std::string_view text, char separator) {
-    std::fprintf(stderr, "\nproperty violated: %s\n  separator '%c', text (%zu bytes) ", what, separator,
-                 text.size());
+    std::fprintf(stderr, "\nproperty violated: %s\n  separator '%c', text (%zu bytes) ", what, separator, text.size());
     PrintText(text);
     std::fputc('\n', stderr);
     std::abort();

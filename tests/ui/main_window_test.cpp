@@ -76,8 +76,8 @@ private slots:
         QCOMPARE(f.ComboBox1->itemText(10), QStringLiteral("自定义"));
         QCOMPARE(f.ComboBox1->maxVisibleItems(), 8);
 
-        const QSet<QString> disabled{"Edit9", "Edit4", "Edit5", "Edit19", "Label9", "Label4", "Label5", "Label6",
-                                     "Label20"};
+        const QSet<QString> disabled{"Edit9",  "Edit4",  "Edit5",  "Edit19", "Label9",
+                                     "Label4", "Label5", "Label6", "Label20"};
         for (QWidget* control : f.findChildren<QWidget*>()) {
             const QString name = control->objectName();
             if (!name.startsWith(QLatin1String("Edit")) && !name.startsWith(QLatin1String("Label"))) continue;
@@ -98,10 +98,10 @@ private slots:
         QCOMPARE(f.Edit6->text(), QStringLiteral("1.05"));
 
         QCOMPARE(Lines(f.Memo1), QStringList{QStringLiteral("计算书：")});
-        QCOMPARE(Lines(f.Memo2),
-                 (QStringList{QStringLiteral("截面预选："), QStringLiteral("    预选时，"),
-                              QStringLiteral("程序\"立柱截面"), QStringLiteral("特性\"栏可不输"),
-                              QStringLiteral("入，预选完成"), QStringLiteral("后再选择合适"), QStringLiteral("型材。")}));
+        QCOMPARE(Lines(f.Memo2), (QStringList{QStringLiteral("截面预选："), QStringLiteral("    预选时，"),
+                                              QStringLiteral("程序\"立柱截面"), QStringLiteral("特性\"栏可不输"),
+                                              QStringLiteral("入，预选完成"), QStringLiteral("后再选择合适"),
+                                              QStringLiteral("型材。")}));
         QCOMPARE(Lines(f.Memo3), QStringList{QStringLiteral("结论：")});
         // Each designed line of Memo2 fits its width.
         QCOMPARE(f.Memo2->document()->lineCount(), 7);
@@ -176,8 +176,7 @@ private slots:
         QCOMPARE(Form().Edit11->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
         QCOMPARE(Form().Memo2->palette().color(QPalette::Text), QColor(0x00, 0x00, 0xFF));
         QCOMPARE(Form().Memo3->palette().color(QPalette::Text), QColor(0xFF, 0x00, 0x00));
-        for (QPlainTextEdit* memo : {Form().Memo1, Form().Memo2, Form().Memo3})
-            QCOMPARE(memo->font().pixelSize(), 16);
+        for (QPlainTextEdit* memo : {Form().Memo1, Form().Memo2, Form().Memo3}) QCOMPARE(memo->font().pixelSize(), 16);
         QCOMPARE(Form().Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
         QCOMPARE(Form().Memo3->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     }
@@ -188,8 +187,9 @@ private slots:
     void memoFaceKeepsFormulasAlignedAndChineseInSong() {
         for (QPlainTextEdit* memo : {Form().Memo1, Form().Memo2, Form().Memo3}) {
             const QFontMetricsF metrics(memo->font());
-            for (const auto& [first, next] : {std::pair{"    qGk=Gk", "       =0.4"}, std::pair{"    σ=N/An", "      =2.14"},
-                                              std::pair{"    Umax=5", "        =5"}, std::pair{"    M=(qW", "     =(2.84"}})
+            for (const auto& [first, next] :
+                 {std::pair{"    qGk=Gk", "       =0.4"}, std::pair{"    σ=N/An", "      =2.14"},
+                  std::pair{"    Umax=5", "        =5"}, std::pair{"    M=(qW", "     =(2.84"}})
                 QCOMPARE(metrics.horizontalAdvance(QString::fromUtf8(first).section(QLatin1Char('='), 0, 0) + '='),
                          metrics.horizontalAdvance(QString::fromUtf8(next).section(QLatin1Char('='), 0, 0) + '='));
         }
@@ -345,8 +345,10 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), target);
         const QStringList memo1 = Lines(Form().Memo1), memo2 = Lines(Form().Memo2);
         TModalWatcher watcher([](QWidget* modal) {
-            if (auto* about = qobject_cast<TAboutBox*>(modal)) about->OKButton->click();
-            else modal->close();
+            if (auto* about = qobject_cast<TAboutBox*>(modal))
+                about->OKButton->click();
+            else
+                modal->close();
         });
         QTest::keyClick(target, static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
 
@@ -360,9 +362,9 @@ private slots:
     }
 
     void tabPassesOverDisabledControlsAndWraps() {
-        const QStringList expected{"Item0",  "Edit11", "Edit12", "Edit14",  "Edit7",  "Edit8",     "ComboBox1",
-                                   "Edit1",  "Edit2",  "Edit3",  "BitBtn4", "BitBtn1", "BitBtn2",  "BitBtn3",
-                                   "Edit10", "Edit13", "Edit15", "Edit16",  "Edit17", "Edit18",    "Edit6",
+        const QStringList expected{"Item0",  "Edit11", "Edit12", "Edit14",    "Edit7",     "Edit8",   "ComboBox1",
+                                   "Edit1",  "Edit2",  "Edit3",  "BitBtn4",   "BitBtn1",   "BitBtn2", "BitBtn3",
+                                   "Edit10", "Edit13", "Edit15", "Edit16",    "Edit17",    "Edit18",  "Edit6",
                                    "Memo2",  "Memo1",  "Memo3",  "CheckBox2", "CheckBox3", "Item0"};
         QStringList forward{NameOf(QApplication::focusWidget())};
         for (qsizetype i = 1; i < expected.size(); ++i) {

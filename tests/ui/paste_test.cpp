@@ -244,7 +244,9 @@ private slots:
 
     // The toolkit's editing commands, then the program's own after a separator.
     void contextMenuTakesTheProgramsCommands() {
-        TMemoEdit* memo = Form().Memo1;
+        TMemoEdit ownMemo;  // one with no command of the window's yet
+        ownMemo.show();
+        TMemoEdit* memo = &ownMemo;
         QAction saveAll(QStringLiteral("保存计算书…"));
         memo->AddContextAction(&saveAll);
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), memo->mapToGlobal(QPoint(20, 20)));
@@ -255,7 +257,8 @@ private slots:
         QVERIFY(actions.size() > 3);
         QCOMPARE(actions.last(), &saveAll);
         QVERIFY(actions.at(actions.size() - 2)->isSeparator());
-        QVERIFY(std::any_of(actions.begin(), actions.end(), [](QAction* a) { return a->objectName() == "edit-paste"; }));
+        QVERIFY(
+            std::any_of(actions.begin(), actions.end(), [](QAction* a) { return a->objectName() == "edit-paste"; }));
         menu->close();
     }
 };

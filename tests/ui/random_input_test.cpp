@@ -36,21 +36,35 @@ constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
 constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
 
 const TKeyPress kKeys[] = {
-    {Qt::Key_0, kNone, "0"},          {Qt::Key_1, kNone, "1"},
-    {Qt::Key_2, kNone, "2"},          {Qt::Key_3, kNone, "3"},
-    {Qt::Key_5, kNone, "5"},          {Qt::Key_7, kNone, "7"},
-    {Qt::Key_9, kNone, "9"},          {Qt::Key_E, kNone, "e"},
-    {Qt::Key_Q, kNone, "q"},          {Qt::Key_X, kNone, "x"},
-    {Qt::Key_6, kNone, "6"},          {Qt::Key_Period, kNone, "."},
-    {Qt::Key_Comma, kNone, ","},      {Qt::Key_Minus, kNone, "-"},
-    {Qt::Key_Plus, kNone, "+"},       {Qt::Key_Tab, kNone, "Tab"},
+    {Qt::Key_0, kNone, "0"},
+    {Qt::Key_1, kNone, "1"},
+    {Qt::Key_2, kNone, "2"},
+    {Qt::Key_3, kNone, "3"},
+    {Qt::Key_5, kNone, "5"},
+    {Qt::Key_7, kNone, "7"},
+    {Qt::Key_9, kNone, "9"},
+    {Qt::Key_E, kNone, "e"},
+    {Qt::Key_Q, kNone, "q"},
+    {Qt::Key_X, kNone, "x"},
+    {Qt::Key_6, kNone, "6"},
+    {Qt::Key_Period, kNone, "."},
+    {Qt::Key_Comma, kNone, ","},
+    {Qt::Key_Minus, kNone, "-"},
+    {Qt::Key_Plus, kNone, "+"},
+    {Qt::Key_Tab, kNone, "Tab"},
     {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
-    {Qt::Key_Return, kNone, "Enter"}, {Qt::Key_Left, kNone, "Left"},
-    {Qt::Key_Right, kNone, "Right"},  {Qt::Key_Up, kNone, "Up"},
-    {Qt::Key_Down, kNone, "Down"},    {Qt::Key_Backspace, kNone, "Backspace"},
-    {Qt::Key_Delete, kNone, "Delete"}, {Qt::Key_Space, kNone, "Space"},
-    {Qt::Key_A, kCtrl, "Ctrl+A"},     {Qt::Key_C, kCtrl, "Ctrl+C"},
-    {Qt::Key_V, kCtrl, "Ctrl+V"},     {Qt::Key_X, kCtrl, "Ctrl+X"},
+    {Qt::Key_Return, kNone, "Enter"},
+    {Qt::Key_Left, kNone, "Left"},
+    {Qt::Key_Right, kNone, "Right"},
+    {Qt::Key_Up, kNone, "Up"},
+    {Qt::Key_Down, kNone, "Down"},
+    {Qt::Key_Backspace, kNone, "Backspace"},
+    {Qt::Key_Delete, kNone, "Delete"},
+    {Qt::Key_Space, kNone, "Space"},
+    {Qt::Key_A, kCtrl, "Ctrl+A"},
+    {Qt::Key_C, kCtrl, "Ctrl+C"},
+    {Qt::Key_V, kCtrl, "Ctrl+V"},
+    {Qt::Key_X, kCtrl, "Ctrl+X"},
     {Qt::Key_Z, kCtrl, "Ctrl+Z"},
 };
 
@@ -107,12 +121,10 @@ private:
         exitPressed_ = false;
         if (!QTest::qWaitForWindowActive(form_.get())) Fail(QStringLiteral("the window was not activated"));
         // Run after the window's own handlers, when the command has ended.
-        QObject::connect(form_->BitBtn1, &QPushButton::clicked, form_.get(), [this] {
-            Compare(QStringLiteral("Calculate"), core_->Calculate(*form_), true);
-        });
-        QObject::connect(form_->BitBtn4, &QPushButton::clicked, form_.get(), [this] {
-            Compare(QStringLiteral("pre-selection"), core_->Preselect(*form_), false);
-        });
+        QObject::connect(form_->BitBtn1, &QPushButton::clicked, form_.get(),
+                         [this] { Compare(QStringLiteral("Calculate"), core_->Calculate(*form_), true); });
+        QObject::connect(form_->BitBtn4, &QPushButton::clicked, form_.get(),
+                         [this] { Compare(QStringLiteral("pre-selection"), core_->Preselect(*form_), false); });
         QObject::connect(form_->BitBtn3, &QPushButton::pressed, form_.get(), [this] { exitPressed_ = true; });
     }
 
@@ -175,7 +187,8 @@ private:
             return;
         }
         if (kind < 40) {
-            const QPoint at(static_cast<int>(Below(TForm1::kClientWidth)), static_cast<int>(Below(TForm1::kClientHeight)));
+            const QPoint at(static_cast<int>(Below(TForm1::kClientWidth)),
+                            static_cast<int>(Below(TForm1::kClientHeight)));
             const Qt::MouseButton button = kind < 3 ? Qt::RightButton : Qt::LeftButton;
             QWidget* popup = QApplication::activePopupWidget();
             log_ << QStringLiteral("%1 click at %2,%3 (%4)")
@@ -188,7 +201,8 @@ private:
             const TKeyPress& press = kKeys[Below(std::size(kKeys))];
             QWidget* popup = QApplication::activePopupWidget();
             log_ << QStringLiteral("%1 in %2")
-                        .arg(QLatin1String(press.name), popup ? QStringLiteral("a popup") : NameOf(QApplication::focusWidget()));
+                        .arg(QLatin1String(press.name),
+                             popup ? QStringLiteral("a popup") : NameOf(QApplication::focusWidget()));
             QTest::keyClick(window, press.key, press.modifiers);
         }
     }
@@ -247,8 +261,7 @@ private slots:
             QTest::addRow("seed %d", seed) << seed << events;
             return;
         }
-        for (int seed : {1, 16, 2004, 41207, 65537})
-            QTest::addRow("seed %d", seed) << seed << events;
+        for (int seed : {1, 16, 2004, 41207, 65537}) QTest::addRow("seed %d", seed) << seed << events;
     }
     void survivesRandomInput() {
         QFETCH(int, seed);
@@ -258,10 +271,11 @@ private slots:
         clock.start();
         const QString failure = run.Run();
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        qInfo("seed %d: %d events in %lld ms; %d commands checked against the core (%d succeeded), %d dialogs "
-              "answered, %d exits",
-              seed, events, static_cast<long long>(clock.elapsed()), run.Commands(), run.Succeeded(), run.Dialogs(),
-              run.Closes());
+        qInfo(
+            "seed %d: %d events in %lld ms; %d commands checked against the core (%d succeeded), %d dialogs "
+            "answered, %d exits",
+            seed, events, static_cast<long long>(clock.elapsed()), run.Commands(), run.Succeeded(), run.Dialogs(),
+            run.Closes());
     }
 };
 

@@ -14,9 +14,7 @@ using namespace zantrel::ui::test;
 
 namespace {
 
-QStringList MaterialTexts(const TForm1& form) {
-    return {form.Edit5->text(), form.Edit19->text(), form.Edit4->text()};
-}
+QStringList MaterialTexts(const TForm1& form) { return {form.Edit5->text(), form.Edit19->text(), form.Edit4->text()}; }
 
 // The seven material property controls, all enabled or all disabled.
 bool MaterialControlsEnabled(const TForm1& form, bool enabled) {

@@ -80,12 +80,13 @@ private slots:
         QTest::newRow("ordinary") << "'1,4' is not a valid floating point value."
                                   << "'1,4' is not a valid floating point value.";
         QTest::newRow("forty characters stay whole") << QString(40, QLatin1Char('7')) << QString(40, QLatin1Char('7'));
-        QTest::newRow("a long field text") << QLatin1Char('\'') + QString(100, QLatin1Char('7')) + tail
-                                           << QLatin1Char('\'') + QString(39, QLatin1Char('7')) + zw +
-                                                  QString(40, QLatin1Char('7')) + zw + QString(21, QLatin1Char('7')) +
-                                                  tail;
-        QTest::newRow("blanks end a run") << QString(30, QLatin1Char('a')) + QLatin1Char(' ') + QString(30, QLatin1Char('b'))
-                                          << QString(30, QLatin1Char('a')) + QLatin1Char(' ') + QString(30, QLatin1Char('b'));
+        QTest::newRow("a long field text")
+            << QLatin1Char('\'') + QString(100, QLatin1Char('7')) + tail
+            << QLatin1Char('\'') + QString(39, QLatin1Char('7')) + zw + QString(40, QLatin1Char('7')) + zw +
+                   QString(21, QLatin1Char('7')) + tail;
+        QTest::newRow("blanks end a run")
+            << QString(30, QLatin1Char('a')) + QLatin1Char(' ') + QString(30, QLatin1Char('b'))
+            << QString(30, QLatin1Char('a')) + QLatin1Char(' ') + QString(30, QLatin1Char('b'));
     }
     void errorBoxShownText() {
         QFETCH(QString, message);

@@ -1,0 +1,73 @@
+#include "document_output.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <stdexcept>
+
+#include "usage_error.h"
+
+#ifdef ZANTREL_PAGE_DOCUMENTS
+#include "page_documents.h"
+#endif
+
+#include "version.h"
+
+namespace zantrel::cli {
+
+namespace {
+
+bool IsPageFormat(TDocumentFormat format) { return format == TDocumentFormat::Odf || format == TDocumentFormat::Pdf; }
+
+// Today in the user's time zone: "2026-12-17".
+std::string Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
+
+}  // namespace
+
+bool PageFormatsAvailable() {
+#ifdef ZANTREL_PAGE_DOCUMENTS
+    return true;
+#else
+    return false;
+#endif
+}
+
+void RequireFormat(TDocumentFormat format) {
+    if (IsPageFormat(format) && !PageFormatsAvailable())
+        throw TUsageError("this build of the tool writes no ODF or PDF (it was built without Qt)");
+}
+
+void PrepareFormat(TDocumentFormat format) {
+    RequireFormat(format);
+#ifdef ZANTREL_PAGE_DOCUMENTS
+    if (IsPageFormat(format)) ui::EnsureGuiApplication();
+#endif
+}
+
+std::string RenderForFile(const TReportDocument& document, TDocumentFormat format) {
+#ifdef ZANTREL_PAGE_DOCUMENTS
+    return ui::RenderAnyDocument(document, format);
+#else
+    return RenderDocument(document, format);
+#endif
+}
+
+std::string ProgramName() { return std::string("Zantrel ") + std::string(kVersion); }
+
+void StampTitleBlock(TReportDocument& document, TTitleBlock title) {
+    static const std::string today = Today();
+    document.program = ProgramName();
+    document.date = today;
+    document.titleBlock = std::move(title);
+}
+
+}  // namespace zantrel::cli

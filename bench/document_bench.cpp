@@ -1,0 +1,73 @@
+// Report documents: saving one page as PDF and as ODF from the window (goal:
+// under 100 ms each), and a schedule of 1,000 rows with a PDF report per row
+// (goal: under 20 s, memory flat: the peak resident size is reported).
+// Runs offscreen: QT_QPA_PLATFORM=offscreen.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <sstream>
+#include <sys/resource.h>
+
+#include "batch_command.h"
+#include "extended.h"
+#include "fonts.h"
+#include "main_window.h"
+#include "window_documents.h"
+
+namespace {
+
+long PeakResidentKiB() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void SaveReport(benchmark::State& state, const char* extension) {
+    zantrel::ui::TForm1 form;
+    form.BitBtn1Click();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("计算书") + QLatin1String(extension));
+    for (auto _ : state) form.Documents().SaveReportTo(path);
+}
+
+void BM_SaveReportPdf(benchmark::State& state) { SaveReport(state, ".pdf"); }
+void BM_SaveReportOdf(benchmark::State& state) { SaveReport(state, ".odt"); }
+BENCHMARK(BM_SaveReportPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveReportOdf)->Unit(benchmark::kMillisecond);
+
+void BM_BatchPdfReports(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    std::string schedule = "id,model,material,Wk,L,Ix,Wx\n";
+    for (int i = 0; i < rows; ++i)
+        schedule += "M-" + std::to_string(i) + (i % 2 == 0 ? ",simple," : ",double,") +
+                    (i % 3 == 0 ? "Q235(壁厚≤16)" : "") + "," + std::to_string(1 + i % 30 / 10.0) + ",3.3," +
+                    std::to_string(200 + i % 400) + ",54\n";
+    const long before = PeakResidentKiB();
+    for (auto _ : state) {
+        QTemporaryDir folder;
+        zantrel::cli::TBatchOptions options;
+        options.reportsDirectory = folder.path().toStdString();
+        options.format = zantrel::TDocumentFormat::Pdf;
+        std::istringstream in(schedule);
+        std::ostringstream out, err;
+        zantrel::cli::RunBatch(in, options, out, err);
+    }
+    state.counters["peak_rss_growth_MiB"] = static_cast<double>(PeakResidentKiB() - before) / 1024;
+}
+BENCHMARK(BM_BatchPdfReports)->Arg(100)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    zantrel::InitFloatingPoint();
+    QApplication application(argc, argv);
+    zantrel::ui::InstallFontSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

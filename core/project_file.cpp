@@ -1,0 +1,211 @@
+#include "project_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "whole_file.h"
+#include "window_rules.h"
+#include "material_presets.h"
+
+namespace zantrel {
+
+namespace {
+
+using TJson = nlohmann::ordered_json;
+
+constexpr std::uintmax_t kLargestProjectFile = 1 << 20;
+
+std::string_view ModelKey(TMechanicalModel model) {
+    return model == TMechanicalModel::mmDoubleSpan ? "double" : "simple";
+}
+
+struct TTitleKey {
+    std::string_view key;
+    std::string TTitleBlock::*member;
+};
+constexpr std::array<TTitleKey, 3> kTitleKeys{{
+    {"project", &TTitleBlock::project},
+    {"location", &TTitleBlock::location},
+    {"engineer", &TTitleBlock::engineer},
+}};
+
+class TProjectReader {
+public:
+    explicit TProjectReader(const std::string& fileName) : fileName_(fileName) {}
+
+    TProject Read(std::string_view text) {
+        TJson document = TJson::parse(text.begin(), text.end(), nullptr, false);
+        if (document.is_discarded()) Refuse("not a JSON document");
+        if (!document.is_object()) Refuse("not a Zantrel project file (not a JSON object)");
+        // What the file is comes first: a newer version may have keys this
+        // one does not know, and that is the better message.
+        const auto format = document.find("format");
+        if (format == document.end()) Refuse("not a Zantrel project file (no \"format\")");
+        if (!format->is_string() || format->get<std::string>() != kProjectFormat)
+            Refuse("not a Zantrel project file (\"format\" is not \"" + std::string(kProjectFormat) + "\")");
+        const auto version = document.find("version");
+        if (version == document.end() || !version->is_number_integer())
+            Refuse("\"version\" is missing or not a whole number");
+        const bool newer = version->is_number_unsigned() ? version->get<std::uint64_t>() > kProjectVersion
+                                                         : version->get<long long>() > kProjectVersion;
+        if (newer)
+            Refuse("written by a newer version of the program (project version " + version->dump() +
+                   "; this version reads version " + std::to_string(kProjectVersion) + " and older)");
+        if (version->get<long long>() < 1) Refuse("\"version\" " + version->dump() + " does not exist");
+
+        KnownKeysOnly(document, {"format", "version", "model", "material", "fields", "title"}, "");
+        TProject project;
+        const std::string model = Text(document, "model", "");
+        if (model == ModelKey(TMechanicalModel::mmSimpleBeam)) {
+            project.model = TMechanicalModel::mmSimpleBeam;
+        } else if (model == ModelKey(TMechanicalModel::mmDoubleSpan)) {
+            project.model = TMechanicalModel::mmDoubleSpan;
+        } else {
+            Refuse("unknown \"model\" \"" + model + "\" (use \"simple\" or \"double\")");
+        }
+        project.material = Text(document, "material", "");
+
+        const TJson& fields = Object(document, "fields");
+        std::vector<std::string_view> symbols;
+        for (const auto& info : kInputFields) symbols.push_back(info.symbol);
+        KnownKeysOnly(fields, symbols, "fields");
+        for (const auto& info : kInputFields) project.Field(info.field) = Text(fields, info.symbol, "fields");
+
+        if (document.contains("title")) {
+            const TJson& title = Object(document, "title");
+            KnownKeysOnly(title, {"project", "location", "engineer"}, "title");
+            for (const auto& [key, member] : kTitleKeys)
+                if (title.contains(key)) project.title.*member = Text(title, key, "title");
+        }
+        return project;
+    }
+
+private:
+    [[noreturn]] void Refuse(const std::string& what) const { throw EProjectFileError(fileName_ + ": " + what); }
+
+    static std::string Where(std::string_view key, std::string_view parent) {
+        return parent.empty() ? "\"" + std::string(key) + "\""
+                              : "\"" + std::string(key) + "\" in \"" + std::string(parent) + "\"";
+    }
+
+    void KnownKeysOnly(const TJson& object, const std::vector<std::string_view>& keys, std::string_view parent) {
+        for (const auto& [key, value] : object.items()) {
+            bool known = false;
+            for (std::string_view name : keys) known = known || key == name;
+            if (!known)
+                Refuse("unknown key " + Where(key, parent) +
+                       " (a newer version of the program may have written it; nothing was opened)");
+        }
+    }
+
+    const TJson& Object(const TJson& parent, std::string_view key) {
+        const auto place = parent.find(key);
+        if (place == parent.end()) Refuse("no " + Where(key, ""));
+        if (!place->is_object()) Refuse(Where(key, "") + " is not an object");
+        return *place;
+    }
+
+    std::string Text(const TJson& parent, std::string_view key, std::string_view parentName) {
+        const auto place = parent.find(key);
+        if (place == parent.end()) Refuse(Where(key, parentName) + " is missing");
+        if (!place->is_string()) Refuse(Where(key, parentName) + " is not a text");
+        return place->get<std::string>();
+    }
+
+    const std::string& fileName_;
+};
+
+[[noreturn]] void RaiseSystemError(const std::string& what, const std::filesystem::path& path, int error) {
+    throw EProjectFileError("cannot " + what + " " + path.string() + ": " + std::strerror(error));
+}
+
+}  // namespace
+
+std::string ProjectText(const TProject& project) {
+    TJson document;
+    document["format"] = kProjectFormat;
+    document["version"] = kProjectVersion;
+    document["model"] = ModelKey(project.model);
+    document["material"] = project.material;
+    TJson fields = TJson::object();
+    for (const auto& info : kInputFields) fields[std::string(info.symbol)] = project.Field(info.field);
+    document["fields"] = std::move(fields);
+    TJson title = TJson::object();
+    for (const auto& [key, member] : kTitleKeys) title[std::string(key)] = project.title.*member;
+    document["title"] = std::move(title);
+    try {
+        return document.dump(2) + "\n";
+    } catch (const nlohmann::json::type_error&) {
+        throw EProjectFileError("a text of the project is not UTF-8; the project was not saved");
+    }
+}
+
+TProject ParseProject(std::string_view text, const std::string& fileName) {
+    return TProjectReader(fileName).Read(text);
+}
+
+TProject ReadProjectFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) RaiseSystemError("open", path, errno);
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) RaiseSystemError("open", path, EISDIR);
+    std::string text;
+    char buffer[4096];
+    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(file.gcount()));
+        if (text.size() > kLargestProjectFile)
+            throw EProjectFileError(path.string() + ": not a Zantrel project file (larger than 1 MiB)");
+    }
+    if (file.bad()) RaiseSystemError("read", path, errno);
+    return ParseProject(text, path.string());
+}
+
+void SaveProjectFile(const std::filesystem::path& path, const TProject& project) {
+    try {
+        WriteWholeFile(path, ProjectText(project));
+    } catch (const EFileWriteError& e) {
+        throw EProjectFileError(e.what());
+    }
+}
+
+TWindowSettings ProjectSettings(const TProject& project) {
+    TWindowSettings settings;
+    settings.model = project.model;
+    settings.material = project.material;
+    for (const auto& info : kInputFields) settings.fields.emplace_back(info.field, project.Field(info.field));
+    return settings;
+}
+
+TWindowSettings SettingsOverProject(const TProject& project, const TWindowSettings& over) {
+    TWindowSettings settings = ProjectSettings(project);
+    if (over.model) settings.model = over.model;
+    if (over.material) {
+        settings.material = over.material;
+        const auto index = MaterialIndex(*over.material);
+        if (const auto presets = MaterialPresetTexts(index.value_or(-1))) {
+            std::erase_if(settings.fields, [&presets](const auto& assignment) {
+                for (const auto& preset : *presets)
+                    if (preset.field == assignment.first) return true;
+                return false;
+            });
+        }
+    }
+    settings.fields.insert(settings.fields.end(), over.fields.begin(), over.fields.end());
+    return settings;
+}
+
+TProject ProjectOfWindow(TMechanicalModel model, std::string material, const TFieldSource& fields, TTitleBlock title) {
+    TProject project;
+    project.model = model;
+    project.material = std::move(material);
+    for (const auto& info : kInputFields) project.Field(info.field) = fields.FieldText(info.field);
+    project.title = std::move(title);
+    return project;
+}
+
+}  // namespace zantrel

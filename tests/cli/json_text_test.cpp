@@ -1,0 +1,42 @@
+#include "json_text.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+namespace zantrel::cli {
+namespace {
+
+std::string LibraryDump(const std::string& text) {
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// The session's output must stay what the library wrote: every kind of
+// text, well-formed or not, gives the library's bytes.
+TEST(JsonText, WritesWhatTheLibraryWrites) {
+    const std::string texts[] = {
+        "",
+        "     =1.5×1.35",
+        "结果：78.16N/mm^2≤f=85.5N/mm^2  强度满足!",
+        "Q235(壁厚≤16)",
+        "a\"b\\c/d",
+        std::string("tab\there, line\nbreak, nul\0end, bell\x07, del\x7f",
+                    sizeof "tab\there, line\nbreak, nul\0end, bell\x07, del\x7f" - 1),
+        "emoji \xF0\x9F\x98\x80 and U+10FFFF \xF4\x8F\xBF\xBF",
+        "beyond U+10FFFF \xF4\x90\x80\x80",
+        "overlong \xC0\x80 and \xE0\x80\xAF and \xF0\x80\x80\xAF",
+        "surrogate \xED\xA0\x80",
+        "cut short \xE5\xBC",
+        "lone continuation \x80 and lead \xC3",
+        "GBK bytes \xC7\xBF\xB6\xC8",
+        "\xFF\xFE",
+    };
+    for (const std::string& text : texts) {
+        std::string written = "[";
+        AppendJsonString(written, text);
+        EXPECT_EQ(written, "[" + LibraryDump(text)) << text;
+    }
+}
+
+}  // namespace
+}  // namespace zantrel::cli

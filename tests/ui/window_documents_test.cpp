@@ -1,0 +1,234 @@
+// The report and the inputs leaving the window: the memos' context menu, the
+// shortcuts, the clipboard, report documents and project files.
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "error_box.h"
+#include "form_fixture.h"
+#include "report_document.h"
+#include "window_documents.h"
+
+namespace zantrel::ui::test {
+
+namespace {
+
+// A program's standard output; fails the test when it cannot run.
+QByteArray Run(const QString& program, const QStringList& arguments, int* status = nullptr) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000)) {
+        qWarning() << program << "did not run:" << process.errorString();
+        return {};
+    }
+    if (status) *status = process.exitCode();
+    return process.readAllStandardOutput();
+}
+
+// Lines as text extraction gives them, blanks taken out (a PDF's text knows
+// positions, not blanks), empty lines and the page numbers dropped.
+// Opens a memo's context menu as a right click does.
+void OpenContextMenu(QPlainTextEdit* memo, QPoint place) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, place, memo->viewport()->mapToGlobal(place));
+    QApplication::sendEvent(memo->viewport(), &event);
+}
+
+QStringList Compact(const QString& text) {
+    QStringList lines;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        line.remove(QRegularExpression(QStringLiteral("\\s")));
+        if (line.isEmpty() || QRegularExpression(QStringLiteral("^\\d+$")).match(line).hasMatch()) continue;
+        lines << line;
+    }
+    return lines;
+}
+
+QString ReportText(const TForm1& form) {
+    return form.Memo1->toPlainText() + QStringLiteral("\n\n") + form.Memo3->toPlainText() + QLatin1Char('\n');
+}
+
+// Every widget's place in the window.
+QMap<QString, QRect> Places(const TForm1& form) {
+    QMap<QString, QRect> places;
+    for (const QWidget* widget : form.findChildren<QWidget*>())
+        if (!widget->objectName().isEmpty()) places[widget->objectName()] = widget->geometry();
+    return places;
+}
+
+}  // namespace
+
+class TWindowDocumentsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form_;
+    QTemporaryDir folder_;
+
+    QString InFolder(const QString& name) const { return folder_.filePath(name); }
+
+    // The inputs a user changed: the double span, a steel, a typed wind load.
+    void ChangeInputs(TForm1& form) {
+        form.SelectModel(TMechanicalModel::mmDoubleSpan);
+        form.SetMaterialText("Q235(壁厚≤16)");
+        form.Edit11->setText(QStringLiteral("2.1"));
+        form.Edit9->setText(QStringLiteral("0.45"));
+    }
+
+private slots:
+    void initTestCase() { PrepareApplication(); }
+    void init() {
+        form_ = ShowForm();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+    void cleanup() { form_.reset(); }
+
+    void theMemoMenuOffersTheActionsInChinese() {
+        QStringList texts;
+        OpenContextMenu(form_->Memo1, QPoint(10, 10));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (const QAction* action : menu->actions()) texts << action->text();
+        menu->close();
+        for (const char* text : {"复制全部", "保存计算书…", "打印…", "打开项目…", "保存项目", "项目另存为…"})
+            QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
+        QVERIFY(texts.size() > 8);  // the memo's own editing commands come first
+    }
+
+    void shortcutsReachTheActionsFromAnyField() {
+        const TWindowDocuments& documents = form_->Documents();
+        QCOMPARE(documents.SaveReport->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QCOMPARE(documents.Print->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+        QCOMPARE(documents.OpenProject->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+        QCOMPARE(documents.SaveProjectAs->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+        // Ctrl+O in a field opens the file dialog; closing it changes nothing.
+        const QStringList before = FieldTexts(*form_);
+        QString title;
+        TModalWatcher watcher([&title](QWidget* modal) {
+            title = modal->windowTitle();
+            modal->close();
+        });
+        form_->Edit11->setFocus();
+        QTest::keyClick(form_->Edit11, Qt::Key_O, Qt::ControlModifier);
+        QTRY_COMPARE(watcher.Seen(), 1);
+        QCOMPARE(title, QStringLiteral("打开项目"));
+        QCOMPARE(FieldTexts(*form_), before);
+    }
+
+    void noDesignedControlMovesAndThereIsNoMenuBar() {
+        const QMap<QString, QRect> before = Places(*form_);
+        OpenContextMenu(form_->Memo3, QPoint(5, 5));
+        if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+        form_->Documents().CopyAll->trigger();
+        QCOMPARE(Places(*form_), before);
+        QVERIFY(form_->findChildren<QMenuBar*>().isEmpty());
+        QCOMPARE(form_->size(), QSize(TForm1::kClientWidth, TForm1::kClientHeight));
+    }
+
+    void copyAllPutsTheWholeReportOnTheClipboardAsTextAndHtml() {
+        form_->BitBtn4Click();
+        form_->BitBtn1Click();
+        form_->Documents().CopyAll->trigger();
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        QVERIFY(data->hasHtml());
+        QCOMPARE(data->text(),
+                 ReportText(*form_) + QStringLiteral("\n") + form_->Memo2->toPlainText() + QStringLiteral("\n"));
+        QVERIFY(data->html().contains(QStringLiteral("<pre class=\"report\">")));
+    }
+
+    // Window -> file -> tool, and file -> window: one report.
+    void aProjectSavedByTheWindowGivesTheToolsReportAndReopensTheSame() {
+        ChangeInputs(*form_);
+        const QString path = InFolder(QStringLiteral("立柱 A.json"));
+        form_->Documents().SaveProjectTo(path);
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Zantrel 041207 - 立柱 A.json"));
+        form_->BitBtn1Click();
+        const QString windowReport = ReportText(*form_);
+
+        int status = -1;
+        const QByteArray tool =
+            Run(QStringLiteral(ZANTREL_CLI), {QStringLiteral("report"), QStringLiteral("--input"), path}, &status);
+        QCOMPARE(status, 0);
+        QCOMPARE(QString::fromUtf8(tool), windowReport);
+
+        auto reopened = ShowForm();
+        QVERIFY(QTest::qWaitForWindowActive(reopened.get()));
+        reopened->Documents().OpenProjectFrom(path);
+        QCOMPARE(FieldTexts(*reopened), FieldTexts(*form_));
+        QVERIFY(reopened->Edit9->isEnabled());   // through the model switch
+        QVERIFY(!reopened->Edit5->isEnabled());  // a preset locks its fields
+        reopened->BitBtn1Click();
+        QCOMPARE(ReportText(*reopened), windowReport);
+    }
+
+    void aDamagedOrNewerProjectChangesNothing() {
+        const QString damaged = InFolder(QStringLiteral("damaged.json"));
+        QFile file(damaged);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"format": "zantrel-project", "version": 2, "model": "double"})");
+        file.close();
+        const QStringList before = FieldTexts(*form_);
+        QString message;
+        TModalWatcher watcher([&message](QWidget* modal) {
+            message = modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+            modal->close();
+        });
+        // Through the action's handler, as the open dialog would call it.
+        RunHandler(form_.get(), [this, &damaged] { form_->Documents().OpenProjectFrom(damaged); });
+        QTRY_COMPARE(watcher.Seen(), 1);
+        message.remove(QChar(0x200B));  // the box's break opportunities in long runs
+        QVERIFY2(message.startsWith(damaged + QStringLiteral(": written by a newer version")), qPrintable(message));
+        QCOMPARE(FieldTexts(*form_), before);
+        QCOMPARE(form_->Model(), TMechanicalModel::mmSimpleBeam);
+        QCOMPARE(form_->windowTitle(), TForm1::kCaption);
+    }
+
+    void savedPdfAndOdfHoldTheReportWithItsTitleBlock() {
+        form_->Documents().SetTitle({"某幕墙工程", "立柱 A-3", "张工"});
+        ChangeInputs(*form_);
+        form_->BitBtn1Click();
+        const TReportDocument document = form_->Documents().Document();
+        QStringList expected;
+        for (const std::string& line : TitleBlockLines(document)) expected << QString::fromStdString(line);
+        expected << ReportText(*form_).split(QLatin1Char('\n'));
+        expected = Compact(expected.join(QLatin1Char('\n')));
+
+        const QString pdf = InFolder(QStringLiteral("计算书.pdf"));
+        form_->Documents().SaveReportTo(pdf);
+        QCOMPARE(Compact(QString::fromUtf8(
+                     Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}))),
+                 expected);
+        // Every font embedded, a Chinese one among them.
+        const QStringList fonts = QString::fromUtf8(Run(QStringLiteral("pdffonts"), {pdf})).split(QLatin1Char('\n'));
+        bool chinese = false;
+        for (const QString& line : fonts.mid(2)) {
+            if (line.trimmed().isEmpty()) continue;
+            QVERIFY2(
+                line.trimmed().section(QRegularExpression(QStringLiteral("\\s+")), -5, -5) == QStringLiteral("yes"),
+                qPrintable(line));
+            chinese = chinese || line.contains(QStringLiteral("UMing"));
+        }
+        QVERIFY2(chinese, qPrintable(fonts.join(QLatin1Char('\n'))));
+        QVERIFY(QString::fromUtf8(Run(QStringLiteral("pdfinfo"), {pdf}))
+                    .contains(QRegularExpression(
+                        QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))));
+
+        const QString odt = InFolder(QStringLiteral("计算书.odt"));
+        form_->Documents().SaveReportTo(odt);
+        QCOMPARE(Compact(QString::fromUtf8(Run(QStringLiteral("odt2txt"), {QStringLiteral("--encoding=UTF-8"), odt}))),
+                 expected);
+    }
+};
+
+}  // namespace zantrel::ui::test
+
+QTEST_MAIN(zantrel::ui::test::TWindowDocumentsTest)
+#include "window_documents_test.moc"

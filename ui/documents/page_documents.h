@@ -1,0 +1,36 @@
+#pragma once
+// The page formats of a report document that need Qt's text layout: ODF text
+// (which Word, WPS and LibreOffice open) and PDF, A4 portrait with page
+// numbers and the Chinese glyphs embedded. Both are laid out from the
+// document's HTML page, so every format shows the same lines.
+//
+// A QGuiApplication must exist (the window has one; tools call
+// EnsureGuiApplication first). Rendering is safe from any thread: the layouts
+// are made one at a time.
+
+#include <string>
+
+#include "report_document.h"
+
+class QTextDocument;
+
+namespace zantrel::ui {
+
+// Lays the document out as Qt text: the HTML page in the report's Song face.
+void LayOutDocument(QTextDocument& text, const TReportDocument& document);
+
+// The bytes of an .odt file.
+std::string RenderOdf(const TReportDocument& document);
+
+// The bytes of a .pdf file: A4 portrait, 2 cm margins, page numbers.
+std::string RenderPdf(const TReportDocument& document);
+
+// Any of the five formats: plain text, Markdown and HTML from the shared
+// renderers, ODF and PDF from here.
+std::string RenderAnyDocument(const TReportDocument& document, TDocumentFormat format);
+
+// For programs without a window: a QGuiApplication on the offscreen platform,
+// made once, the first time a page format is wanted.
+void EnsureGuiApplication();
+
+}  // namespace zantrel::ui

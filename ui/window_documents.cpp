@@ -1,0 +1,235 @@
+#include "window_documents.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTextDocument>
+
+#include <ctime>
+#include <stdexcept>
+
+#include "error_box.h"
+#include "form_command_view.h"
+#include "main_window.h"
+#include "memo_edit.h"
+#include "page_documents.h"
+#include "whole_file.h"
+#include "window_settings.h"
+#include "window_texts.h"
+
+#include "version.h"
+
+namespace zantrel::ui {
+
+namespace {
+
+std::vector<std::string> MemoLines(const QPlainTextEdit* memo) {
+    std::vector<std::string> lines;
+    const QStringList texts = memo->toPlainText().split(QLatin1Char('\n'));
+    for (const QString& line : texts) lines.push_back(line.toStdString());
+    return lines;
+}
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
+
+// The five formats in the file dialog, PDF first; the extension of each.
+struct TFileFilter {
+    const char* filter;
+    const char* extension;
+};
+constexpr TFileFilter kReportFilters[] = {
+    {"PDF 文档 (*.pdf)", ".pdf"}, {"ODF 文本文档 (*.odt)", ".odt"}, {"HTML 网页 (*.html *.htm)", ".html"},
+    {"纯文本 (*.txt)", ".txt"},   {"Markdown (*.md)", ".md"},
+};
+
+QString ReportFilters() {
+    QStringList filters;
+    for (const auto& filter : kReportFilters) filters << QString::fromUtf8(filter.filter);
+    return filters.join(QStringLiteral(";;"));
+}
+
+const QString kProjectFilter = QStringLiteral("Zantrel 项目 (*.json)");
+
+// A file name without an extension takes the chosen filter's.
+QString WithExtension(QString path, const QString& chosenFilter, const char* fallback) {
+    if (!QFileInfo(path).suffix().isEmpty()) return path;
+    for (const auto& filter : kReportFilters)
+        if (chosenFilter == QString::fromUtf8(filter.filter)) return path + QLatin1String(filter.extension);
+    return path + QLatin1String(fallback);
+}
+
+}  // namespace
+
+TWindowDocuments::TWindowDocuments(TForm1& form) : QObject(&form), form_(form) {
+    CopyAll = MakeAction(QStringLiteral("复制全部"), {}, &TWindowDocuments::CopyAllClick);
+    SaveReport = MakeAction(QStringLiteral("保存计算书…"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                            &TWindowDocuments::SaveReportClick);
+    Print = MakeAction(QStringLiteral("打印…"), QKeySequence(Qt::CTRL | Qt::Key_P), &TWindowDocuments::PrintClick);
+    TitleBlock = MakeAction(QStringLiteral("计算书标题…"), {}, &TWindowDocuments::TitleBlockClick);
+    OpenProject = MakeAction(QStringLiteral("打开项目…"), QKeySequence(Qt::CTRL | Qt::Key_O),
+                             &TWindowDocuments::OpenProjectClick);
+    SaveProject = MakeAction(QStringLiteral("保存项目"), {}, &TWindowDocuments::SaveProjectClick);
+    SaveProjectAs = MakeAction(QStringLiteral("项目另存为…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                               &TWindowDocuments::SaveProjectAsClick);
+}
+
+QAction* TWindowDocuments::MakeAction(const QString& text, const QKeySequence& shortcut,
+                                      void (TWindowDocuments::*handler)()) {
+    auto* action = new QAction(text, this);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    // Added to the window so that the shortcut works wherever the focus is.
+    form_.addAction(action);
+    connect(action, &QAction::triggered, this,
+            [this, handler] { RunHandler(&form_, [this, handler] { (this->*handler)(); }); });
+    return action;
+}
+
+void TWindowDocuments::ExtendMenu(TMemoEdit& memo) const {
+    for (QAction* action : {CopyAll, SaveReport, Print, TitleBlock}) memo.AddContextAction(action);
+    auto* separator = new QAction(&memo);
+    separator->setSeparator(true);
+    memo.AddContextAction(separator);
+    for (QAction* action : {OpenProject, SaveProject, SaveProjectAs}) memo.AddContextAction(action);
+}
+
+TReportDocument TWindowDocuments::Document() const {
+    TReportDocument document;
+    document.title = title_.location.empty() ? "计算书" : title_.location;
+    document.report = MemoLines(form_.Memo1);
+    document.conclusion = MemoLines(form_.Memo3);
+    document.suggestion = MultiSpanBoxesText({form_.CheckBox2->isChecked(), form_.CheckBox3->isChecked()});
+    // The pre-selection only once it has run: its initial note is no result.
+    std::vector<std::string> preselection = MemoLines(form_.Memo2);
+    std::vector<std::string> initial(kPreselectionInitialLines.begin(), kPreselectionInitialLines.end());
+    if (preselection != initial) document.preselection = std::move(preselection);
+    document.program = std::string("Zantrel ") + std::string(kVersion);
+    document.date = Today();
+    document.titleBlock = title_;
+    return document;
+}
+
+void TWindowDocuments::SaveReportTo(const QString& path) const {
+    const std::string name = path.toStdString();
+    const auto format = DocumentFormatOfFileName(name);
+    if (!format)
+        throw std::runtime_error("cannot tell the format of " + name + " (use .pdf, .odt, .html, .txt or .md)");
+    WriteWholeFile(std::filesystem::path(name), RenderAnyDocument(Document(), *format));
+}
+
+void TWindowDocuments::OpenProjectFrom(const QString& path) {
+    const TProject project = ReadProjectFile(std::filesystem::path(path.toStdString()));
+    ApplySettings(form_, ProjectSettings(project));
+    title_ = project.title;
+    projectPath_ = path;
+    ShowProjectInCaption();
+}
+
+void TWindowDocuments::SaveProjectTo(const QString& path) {
+    SaveProjectFile(std::filesystem::path(path.toStdString()), form_.Project(title_));
+    projectPath_ = path;
+    ShowProjectInCaption();
+}
+
+// The designed caption first, the project's file name after it.
+void TWindowDocuments::ShowProjectInCaption() {
+    form_.setWindowTitle(TForm1::kCaption + QStringLiteral(" - ") + QFileInfo(projectPath_).fileName());
+}
+
+void TWindowDocuments::CopyAllClick() {
+    const TReportDocument document = Document();
+    auto* data = new QMimeData;
+    data->setText(FromUtf8(RenderPlainText(document)));
+    data->setHtml(FromUtf8(RenderHtml(document)));
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void TWindowDocuments::SaveReportClick() {
+    QString chosenFilter;
+    const QString start = reportFolder_.isEmpty() ? QString() : reportFolder_;
+    QString path =
+        QFileDialog::getSaveFileName(&form_, QStringLiteral("保存计算书"), start, ReportFilters(), &chosenFilter);
+    if (path.isEmpty()) return;
+    path = WithExtension(path, chosenFilter, ".pdf");
+    reportFolder_ = QFileInfo(path).absolutePath();
+    SaveReportTo(path);
+}
+
+void TWindowDocuments::PrintClick() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    QPrintPreviewDialog preview(&printer, &form_);
+    preview.setWindowTitle(QStringLiteral("打印预览"));
+    const TReportDocument document = Document();
+    connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&document](QPrinter* target) {
+        QTextDocument text;
+        LayOutDocument(text, document);
+        text.print(target);
+    });
+    preview.exec();
+}
+
+void TWindowDocuments::TitleBlockClick() {
+    QDialog dialog(&form_);
+    dialog.setWindowTitle(QStringLiteral("计算书标题"));
+    auto* layout = new QFormLayout(&dialog);
+    auto* project = new QLineEdit(FromUtf8(title_.project), &dialog);
+    auto* location = new QLineEdit(FromUtf8(title_.location), &dialog);
+    auto* engineer = new QLineEdit(FromUtf8(title_.engineer), &dialog);
+    layout->addRow(QStringLiteral("工程名称："), project);
+    layout->addRow(QStringLiteral("立柱编号/位置："), location);
+    layout->addRow(QStringLiteral("设计人："), engineer);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    layout->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted) return;
+    title_ = {project->text().toStdString(), location->text().toStdString(), engineer->text().toStdString()};
+}
+
+void TWindowDocuments::OpenProjectClick() {
+    const QString start = projectPath_.isEmpty() ? QString() : QFileInfo(projectPath_).absolutePath();
+    const QString path = QFileDialog::getOpenFileName(&form_, QStringLiteral("打开项目"), start, kProjectFilter);
+    if (!path.isEmpty()) OpenProjectFrom(path);
+}
+
+void TWindowDocuments::SaveProjectClick() {
+    if (projectPath_.isEmpty()) {
+        SaveProjectAsClick();
+    } else {
+        SaveProjectTo(projectPath_);
+    }
+}
+
+void TWindowDocuments::SaveProjectAsClick() {
+    QString path = QFileDialog::getSaveFileName(&form_, QStringLiteral("项目另存为"), projectPath_, kProjectFilter);
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".json");
+    SaveProjectTo(path);
+}
+
+}  // namespace zantrel::ui

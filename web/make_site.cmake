@@ -1,0 +1,35 @@
+# Copies the page, the engine and the icon into SITE_DIR and writes the
+# service worker, whose cache name is a hash of everything it caches, so that
+# a new build replaces the cached site as a whole.
+file(REMOVE_RECURSE ${SITE_DIR})
+file(MAKE_DIRECTORY ${SITE_DIR})
+separate_arguments(PAGE_FILES)
+separate_arguments(ENGINE_FILES)
+foreach(f IN LISTS PAGE_FILES ENGINE_FILES)
+  file(COPY ${f} DESTINATION ${SITE_DIR})
+endforeach()
+file(COPY ${ICON} DESTINATION ${SITE_DIR})
+find_program(RSVG_CONVERT rsvg-convert)
+if(RSVG_CONVERT)
+  # Browsers install an app only with raster icons of these sizes.
+  foreach(size 192 512)
+    execute_process(COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} ${ICON} -o ${SITE_DIR}/icon-${size}.png
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+endif()
+
+file(GLOB _cached RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
+list(SORT _cached)
+set(_all "")
+set(SITE_FILES "")
+foreach(f IN LISTS _cached)
+  file(SHA256 ${SITE_DIR}/${f} _h)
+  string(APPEND _all "${f} ${_h}\n")
+  if(f STREQUAL "index.html")
+    string(APPEND SITE_FILES "  './',\n")
+  endif()
+  string(APPEND SITE_FILES "  './${f}',\n")
+endforeach()
+string(SHA256 _site_hash "${_all}")
+string(SUBSTRING ${_site_hash} 0 16 SITE_HASH)
+configure_file(${SW_TEMPLATE} ${SITE_DIR}/sw.js @ONLY)

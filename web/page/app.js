@@ -1,0 +1,445 @@
+// The page's part: forwards what the user does to the engine and shows what
+// the engine's window then holds. Every text of a report, every number, every
+// switch rule and every error text comes from the engine; nothing here
+// computes, rounds or decides.
+'use strict';
+
+(() => {
+  const $ = (id) => document.getElementById(id);
+  const form = $('Form1');
+  const combo = $('ComboBox1Edit');
+  const list = $('ComboBox1List');
+  const memos = [$('Memo1'), $('Memo2'), $('Memo3')];
+  const edits = [...form.querySelectorAll('input[data-symbol]')];
+  const editOf = Object.fromEntries(edits.map((edit) => [edit.dataset.symbol, edit]));
+  const radios = [...form.querySelectorAll('input[name="model"]')];
+  const checkBoxes = {2: $('CheckBox2').querySelector('input'), 3: $('CheckBox3').querySelector('input')};
+  const errorBox = $('ErrorBox');
+  const aboutBox = $('AboutBox');
+
+  // The decimal separator of the browser's language, as the desktop takes the
+  // one of the regional settings; "." when the language names none.
+  function languageSeparator() {
+    try {
+      const part = new Intl.NumberFormat(navigator.languages && navigator.languages[0] || navigator.language)
+        .formatToParts(1.5).find((p) => p.type === 'decimal');
+      return part && part.value ? part.value : '.';
+    } catch (e) {
+      return '.';
+    }
+  }
+
+  // ---- The engine: texts in as UTF-8 with their length, the window out as JSON.
+  let engine = null;
+  let state = null;
+  let preselectionWritten = false;
+
+  function withText(text, call) {
+    const size = engine.lengthBytesUTF8(text) + 1;
+    const bytes = engine._malloc(size);
+    try {
+      engine.stringToUTF8(text, bytes, size);
+      return call(bytes, size - 1);
+    } finally {
+      engine._free(bytes);
+    }
+  }
+  const answer = (pointer) => JSON.parse(engine.UTF8ToString(pointer));
+
+  const api = {
+    open: (separator) => withText(separator, (p, n) => answer(engine._zw_open(p, n))),
+    setField: (symbol, text) =>
+      withText(symbol, (sp, sn) => withText(text, (tp, tn) => engine._zw_set_field(sp, sn, tp, tn))),
+    tick: (which, checked) => answer(engine._zw_tick_check_box(which, checked ? 1 : 0)),
+    selectModel: (model) => answer(engine._zw_select_model(model)),
+    pickMaterial: (index) => answer(engine._zw_pick_material(index)),
+    stepMaterial: (step) => answer(engine._zw_step_material(step)),
+    editMaterial: (text, typing) => withText(text, (p, n) => answer(engine._zw_edit_material(p, n, typing ? 1 : 0))),
+    setMaterialText: (text) => withText(text, (p, n) => answer(engine._zw_set_material_text(p, n))),
+    calculate: () => answer(engine._zw_calculate()),
+    preselect: () => answer(engine._zw_preselect()),
+  };
+
+  // ---- Showing the engine's window.
+  function setEnabled(id, enabled) {
+    const control = $(id);
+    if (control.tagName === 'INPUT') {
+      control.disabled = !enabled;
+    } else if (control.classList.contains('check')) {
+      control.querySelector('input').disabled = !enabled;
+      control.classList.toggle('disabled', !enabled);
+    } else {
+      control.classList.toggle('disabled', !enabled);
+    }
+  }
+
+  // Appending moves the caret behind the new line and scrolls it into view:
+  // the last lines are in view, from the left edge when the last line fits.
+  function showLastLine(memo) {
+    const end = memo.value.length;
+    memo.setSelectionRange(end, end);
+    memo.scrollTop = memo.scrollHeight;
+    const lastLine = memo.value.slice(memo.value.lastIndexOf('\n') + 1);
+    memo.scrollLeft = textWidth(memo, lastLine) > memo.clientWidth - 4 ? memo.scrollWidth : 0;
+  }
+
+  const measure = document.createElement('canvas').getContext('2d');
+  function textWidth(element, text) {
+    measure.font = getComputedStyle(element).font;
+    return measure.measureText(text).width;
+  }
+
+  function render(next) {
+    state = next;
+    radios[state.model].checked = true;
+    if (combo.value !== state.material.text) combo.value = state.material.text;
+    if (state.material.completionStart >= 0 && document.activeElement === combo)
+      combo.setSelectionRange(state.material.completionStart, combo.value.length);
+    for (const [symbol, text] of Object.entries(state.fields))
+      if (editOf[symbol].value !== text) editOf[symbol].value = text;
+    for (const [id, enabled] of Object.entries(state.enabled)) setEnabled(id, enabled);
+    checkBoxes[2].checked = state.checkBox2;
+    checkBoxes[3].checked = state.checkBox3;
+    $('Memo3').classList.toggle('fill', state.memo3Align === 'client');
+    state.memos.forEach((change, i) => {
+      if (!change.cleared && change.lines.length === 0) return;
+      const memo = memos[i];
+      const added = change.lines.join('\n');
+      if (change.cleared) memo.value = added;
+      else memo.value = memo.value === '' ? added : memo.value + '\n' + added;
+      showLastLine(memo);
+    });
+    for (const [i, item] of list.querySelectorAll('li').entries())
+      item.setAttribute('aria-selected', String(i === state.material.index));
+    if (state.error !== null) showError(state.error);
+  }
+
+  // ---- Modal boxes. The focus goes back to where it was when they close.
+  function showModal(dialog, focus) {
+    const before = document.activeElement;
+    dialog.showModal();
+    focus.focus();
+    dialog.addEventListener('close', () => { if (before && before.focus) before.focus(); }, {once: true});
+  }
+
+  function showError(text) {
+    $('ErrorBoxText').textContent = text;
+    showModal(errorBox, $('ErrorBoxOK'));
+  }
+  $('ErrorBoxOK').addEventListener('click', () => errorBox.close());
+
+  // To the nearest whole pixel, a half to the even one.
+  function roundHalfEven(x) {
+    const whole = Math.floor(x);
+    const rest = x - whole;
+    if (rest !== 0.5) return rest < 0.5 ? whole : whole + 1;
+    return whole % 2 === 0 ? whole : whole + 1;
+  }
+
+  // The About dialog over the centre of the window; Esc leaves it open.
+  function BitBtn2Click() {
+    const screen = $('Screen').getBoundingClientRect();
+    aboutBox.style.margin = '0';
+    showModal(aboutBox, $('OKButton'));
+    const box = aboutBox.getBoundingClientRect();
+    aboutBox.style.left = `${screen.left + roundHalfEven((screen.width - box.width) / 2)}px`;
+    aboutBox.style.top = `${screen.top + roundHalfEven((screen.height - box.height) / 2)}px`;
+  }
+  $('OKButton').addEventListener('click', () => aboutBox.close());
+  aboutBox.addEventListener('cancel', (event) => event.preventDefault());
+
+  // ---- The commands.
+  function BitBtn1Click() {
+    performance.mark('zantrel-calculate');
+    render(api.calculate());
+    performance.mark('zantrel-calculated');
+    // The frame with both memos is painted once the next task after the
+    // animation frame runs.
+    requestAnimationFrame(() => setTimeout(() => performance.mark('zantrel-calculate-painted')));
+  }
+
+  function BitBtn4Click() {
+    const next = api.preselect();
+    if (next.memos[1].cleared) preselectionWritten = true;
+    render(next);
+  }
+
+  // Exit: a page may close only a window that a script opened (or an
+  // installed app's window); elsewhere the browser keeps the tab open, and the
+  // user is told so, with nothing lost.
+  function BitBtn3Click() {
+    window.close();
+    setTimeout(() => {
+      if (!window.closed) showError('浏览器不允许网页自行关闭：请关闭此标签页或窗口退出。');
+    }, 50);
+  }
+
+  $('BitBtn1').addEventListener('click', BitBtn1Click);
+  $('BitBtn2').addEventListener('click', BitBtn2Click);
+  $('BitBtn3').addEventListener('click', BitBtn3Click);
+  $('BitBtn4').addEventListener('click', BitBtn4Click);
+
+  // ---- The inputs.
+  for (const edit of edits) edit.addEventListener('input', () => api.setField(edit.dataset.symbol, edit.value));
+  for (const radio of radios)
+    radio.addEventListener('change', () => { if (radio.checked) render(api.selectModel(Number(radio.value))); });
+  for (const [which, box] of Object.entries(checkBoxes))
+    box.addEventListener('change', () => render(api.tick(Number(which), box.checked)));
+
+  // ---- The material combo box.
+  let highlighted = -1;
+  const listOpen = () => !list.hidden;
+  function highlight(index) {
+    highlighted = index;
+    for (const [i, item] of list.querySelectorAll('li').entries()) {
+      item.setAttribute('aria-selected', String(i === index));
+      if (i === index) item.scrollIntoView({block: 'nearest'});
+    }
+  }
+  function openList() {
+    list.hidden = false;
+    combo.setAttribute('aria-expanded', 'true');
+    highlight(state.material.index);
+  }
+  function closeList() {
+    list.hidden = true;
+    combo.setAttribute('aria-expanded', 'false');
+  }
+  function pick(index) {
+    closeList();
+    render(api.pickMaterial(index));
+    combo.select();
+  }
+  function buildList(items) {
+    list.replaceChildren(...items.map((text, i) => {
+      const item = document.createElement('li');
+      item.id = `ComboBox1Item${i}`;
+      item.setAttribute('role', 'option');
+      item.textContent = text;
+      item.addEventListener('mousedown', (event) => { event.preventDefault(); pick(i); });
+      return item;
+    }));
+  }
+  $('ComboBox1').querySelector('.drop').addEventListener('mousedown', (event) => {
+    event.preventDefault();
+    combo.focus();
+    if (listOpen()) closeList(); else openList();
+  });
+  combo.addEventListener('blur', closeList);
+  // The wheel over the closed box steps through the items, as the arrow keys do.
+  $('ComboBox1').addEventListener('wheel', (event) => {
+    if (listOpen() || event.deltaY === 0 || combo.disabled) return;
+    event.preventDefault();
+    render(api.stepMaterial(event.deltaY > 0 ? 1 : -1));
+  }, {passive: false});
+  combo.addEventListener('input', (event) => {
+    if (event.isComposing) return;
+    const typing = event.inputType === 'insertText' || event.inputType === 'insertCompositionText';
+    render(api.editMaterial(combo.value, typing));
+  });
+  combo.addEventListener('compositionend', () => render(api.editMaterial(combo.value, true)));
+  combo.addEventListener('keydown', (event) => {
+    const plain = !event.shiftKey && !event.ctrlKey && !event.altKey && !event.metaKey;
+    if ((event.key === 'ArrowDown' && event.altKey) || event.key === 'F4') {
+      event.preventDefault();
+      if (listOpen()) closeList(); else openList();
+    } else if (listOpen() && (event.key === 'ArrowDown' || event.key === 'ArrowUp')) {
+      event.preventDefault();
+      const count = state.material.items.length;
+      const from = highlighted < 0 ? (event.key === 'ArrowDown' ? -1 : count) : highlighted;
+      highlight(Math.min(count - 1, Math.max(0, from + (event.key === 'ArrowDown' ? 1 : -1))));
+    } else if (listOpen() && event.key === 'Enter') {
+      event.preventDefault();
+      event.stopPropagation();
+      if (highlighted >= 0) pick(highlighted); else closeList();
+    } else if (listOpen() && event.key === 'Escape') {
+      event.preventDefault();
+      event.stopPropagation();
+      closeList();
+    } else if (plain && (event.key === 'ArrowDown' || event.key === 'ArrowUp')) {
+      event.preventDefault();
+      render(api.stepMaterial(event.key === 'ArrowDown' ? 1 : -1));
+      combo.select();
+    }
+  });
+
+  // ---- Keys of the window: Enter presses Calculate and Esc Exit from every
+  // control that does not use the key itself (memos, buttons, the open list).
+  form.addEventListener('keydown', (event) => {
+    if (event.shiftKey || event.ctrlKey || event.altKey || event.metaKey || event.isComposing) return;
+    const target = event.target;
+    if (target.tagName === 'TEXTAREA') return;
+    if (event.key === 'Enter') {
+      if (target.tagName === 'BUTTON') return;
+      event.preventDefault();
+      $('BitBtn1').click();
+    } else if (event.key === 'Escape') {
+      event.preventDefault();
+      $('BitBtn3').click();
+    }
+  });
+
+  // The focused button is the one Enter presses, and is drawn so; elsewhere
+  // it is Calculate.
+  const buttons = [...form.querySelectorAll('#Panel2 > button')];
+  form.addEventListener('focusin', (event) => {
+    const pressedByEnter = event.target.tagName === 'BUTTON' ? event.target : $('BitBtn1');
+    for (const button of buttons) button.classList.toggle('default', button === pressedByEnter);
+  });
+
+  // Entering an edit by the keyboard selects its whole text; a click only
+  // places the caret.
+  let pointerDown = false;
+  document.addEventListener('mousedown', () => { pointerDown = true; }, true);
+  document.addEventListener('mouseup', () => { pointerDown = false; }, true);
+  form.addEventListener('focusin', (event) => {
+    const target = event.target;
+    if (target.tagName === 'INPUT' && !target.type.match(/radio|checkbox/) && !pointerDown) target.select();
+  });
+
+  // ---- Project files: the texts as typed, the model, the material and the
+  // title block.
+  const titleInputs = {project: $('TitleProject'), location: $('TitleLocation'), engineer: $('TitleEngineer')};
+  const kFormat = 'zantrel-project';
+  const kVersion = 1;
+
+  function projectJson() {
+    const fields = {};
+    for (const symbol of Object.keys(state.fields)) fields[symbol] = editOf[symbol].value;
+    const title = {};
+    for (const [key, input] of Object.entries(titleInputs)) title[key] = input.value;
+    return JSON.stringify({
+      format: kFormat, version: kVersion, model: state.model === 1 ? 'double' : 'simple',
+      material: combo.value, fields, title}, null, 2) + '\n';
+  }
+
+  function saveProject() {
+    const name = (titleInputs.project.value.trim().replace(/[\\/:*?"<>|\u0000-\u001f]/g, '_') || 'zantrel') + '.json';
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([projectJson()], {type: 'application/json'}));
+    link.download = name;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  }
+
+  // Checks the whole file before anything changes; the message names the file
+  // and what is wrong with it.
+  function readProject(name, text) {
+    const refuse = (why) => { throw new Error(`无法打开项目文件“${name}”：${why}`); };
+    let doc;
+    try {
+      doc = JSON.parse(text);
+    } catch (e) {
+      refuse(`不是有效的 JSON（${e.message}）。`);
+    }
+    const isObject = (v) => v !== null && typeof v === 'object' && !Array.isArray(v);
+    if (!isObject(doc) || doc.format !== kFormat) refuse('不是 Zantrel 项目文件（"format" 应为 "zantrel-project"）。');
+    if (!Number.isInteger(doc.version) || doc.version < 1) refuse('"version" 应为正整数。');
+    if (doc.version > kVersion) refuse(`文件版本 ${doc.version} 比本程序能读的版本 ${kVersion} 新，请使用新版程序打开。`);
+    const known = (object, keys, where) => {
+      for (const key of Object.keys(object))
+        if (!keys.includes(key)) refuse(`含有未知的项 "${where}${key}"。`);
+    };
+    known(doc, ['format', 'version', 'model', 'material', 'fields', 'title'], '');
+    if (doc.model !== 'simple' && doc.model !== 'double') refuse('"model" 应为 "simple" 或 "double"。');
+    if (typeof doc.material !== 'string') refuse('"material" 应为文本。');
+    if (!isObject(doc.fields)) refuse('缺少 "fields"。');
+    const symbols = Object.keys(state.fields);
+    known(doc.fields, symbols, 'fields.');
+    for (const symbol of symbols)
+      if (typeof doc.fields[symbol] !== 'string') refuse(`"fields.${symbol}" 缺失或不是文本。`);
+    const title = doc.title === undefined ? {} : doc.title;
+    if (!isObject(title)) refuse('"title" 应为对象。');
+    known(title, Object.keys(titleInputs), 'title.');
+    for (const [key, value] of Object.entries(title))
+      if (typeof value !== 'string') refuse(`"title.${key}" 应为文本。`);
+    return doc;
+  }
+
+  // As a user's clicks would: the model switch, then the material (a preset
+  // writes its texts), then the texts of the file, which win over a preset.
+  function applyProject(doc) {
+    engine._zw_settings_begin();
+    engine._zw_settings_model(doc.model === 'double' ? 1 : 0);
+    withText(doc.material, (p, n) => engine._zw_settings_material(p, n));
+    for (const [symbol, text] of Object.entries(doc.fields))
+      withText(symbol, (sp, sn) => withText(text, (tp, tn) => engine._zw_settings_field(sp, sn, tp, tn)));
+    render(answer(engine._zw_settings_apply()));
+    for (const [key, input] of Object.entries(titleInputs)) input.value = (doc.title || {})[key] || '';
+  }
+  api.state = () => answer(engine._zw_state());
+
+  const fileInput = $('ProjectFile');
+  $('OpenProject').addEventListener('click', () => fileInput.click());
+  $('SaveProject').addEventListener('click', saveProject);
+  fileInput.addEventListener('change', async () => {
+    const file = fileInput.files[0];
+    fileInput.value = '';
+    if (!file) return;
+    try {
+      applyProject(readProject(file.name, await file.text()));
+    } catch (e) {
+      showError(e.message);
+    }
+  });
+
+  // ---- Print and copy: what the memos show, as they show it.
+  // The conclusion as the memo holds it, and the ticked boxes' suggestion.
+  function conclusionLines() {
+    return state.multiSpanText ? `${$('Memo3').value}\n${state.multiSpanText}` : $('Memo3').value;
+  }
+  function fillPrintDocument() {
+    const title = $('PrintTitle');
+    const heading = document.createElement('h1');
+    heading.textContent = '计算书 — Zantrel 041207';
+    const lines = [['日期', new Date().toLocaleDateString('zh-CN')],
+      ['工程名称', titleInputs.project.value], ['立柱位置', titleInputs.location.value],
+      ['设计人', titleInputs.engineer.value]].filter(([, v]) => v.trim() !== '');
+    title.replaceChildren(heading, ...lines.map(([k, v]) => {
+      const p = document.createElement('p');
+      p.textContent = `${k}：${v}`;
+      return p;
+    }));
+    $('PrintReportLines').textContent = $('Memo1').value;
+    $('PrintConclusion').textContent = conclusionLines();
+  }
+  window.addEventListener('beforeprint', fillPrintDocument);
+  $('PrintReport').addEventListener('click', () => { fillPrintDocument(); window.print(); });
+
+  async function copyAll() {
+    const text = withText($('Memo1').value, (rp, rn) => withText($('Memo3').value, (cp, cn) =>
+      withText(preselectionWritten ? $('Memo2').value : '', (pp, pn) =>
+        engine.UTF8ToString(engine._zw_document_text(rp, rn, cp, cn, pp, pn)))));
+    try {
+      await navigator.clipboard.writeText(text);
+    } catch (e) {
+      const holder = document.createElement('textarea');
+      holder.value = text;
+      document.body.append(holder);
+      holder.select();
+      document.execCommand('copy');
+      holder.remove();
+    }
+  }
+  $('CopyAll').addEventListener('click', copyAll);
+
+  // ---- Start: the engine, the window in its designed state, the focus on the
+  // selected model item.
+  async function start() {
+    engine = await createZantrelEngine();
+    performance.mark('zantrel-engine-loaded');
+    const first = api.open(languageSeparator());
+    buildList(first.material.items);
+    render(first);
+    form.setAttribute('aria-busy', 'false');
+    radios[state.model].focus();
+    performance.mark('zantrel-ready');
+    document.documentElement.dataset.ready = 'true';
+  }
+  start().catch((e) => showError(String(e && e.message || e)));
+
+  if ('serviceWorker' in navigator && window.isSecureContext)
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+})();
