@@ -464,6 +464,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 namespace {
 
 constexpr std::chrono::milliseconds kFrameWait{3000};
+constexpr std::chrono::milliseconds kFrameCheckInterval{50};
 
 }  // namespace
 
@@ -474,9 +475,18 @@ void TForm1::showEvent(QShowEvent* event) {
     shown_ = true;
     CentreOnDesktop();
     awaitingFrame_ = true;
-    // A window manager frames a new window within moments; without one the
-    // outer size never changes, and a later change is none of the first show's.
-    QTimer::singleShot(kFrameWait, this, [this] { awaitingFrame_ = false; });
+    // A window manager frames a new window within moments, and no event of
+    // this window need follow; without one the outer size never changes, and a
+    // later change is none of the first show's.
+    auto* watch = new QTimer(this);
+    watch->start(kFrameCheckInterval);
+    connect(watch, &QTimer::timeout, this, [this, watch, checks = 0]() mutable {
+        CentreOnceFramed();
+        if (!awaitingFrame_ || ++checks >= kFrameWait / kFrameCheckInterval) {
+            awaitingFrame_ = false;
+            watch->deleteLater();
+        }
+    });
 }
 
 // The outer frame centred. A window manager reports its frame (title bar and
@@ -492,14 +502,19 @@ void TForm1::CentreOnDesktop() {
 
 bool TForm1::event(QEvent* event) {
     const bool handled = QWidget::event(event);
-    if (awaitingFrame_ && (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate ||
-                           event->type() == QEvent::UpdateRequest)) {
-        if (frameGeometry().size() != centredOuterSize_) {
-            awaitingFrame_ = false;
-            CentreOnDesktop();
-        }
-    }
+    if (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate) CentreOnceFramed();
     return handled;
+}
+
+void TForm1::CentreOnceFramed() {
+    if (!awaitingFrame_) return;
+    // While the manager builds its frame, Qt may read it half made, smaller
+    // than the client area: wait for a frame that encloses the client.
+    const QRect outer = frameGeometry();
+    if (outer.contains(geometry()) && outer.size() != centredOuterSize_) {
+        awaitingFrame_ = false;
+        CentreOnDesktop();
+    }
 }
 
 // Activated once in a run: when first shown and its first control takes the

@@ -104,6 +104,7 @@ private:
     void ArrangeMemo3();
     void ShowDefaultButton(QWidget* focus);
     void CentreOnDesktop();
+    void CentreOnceFramed();
 
     TDesignSession session_;
     std::unique_ptr<TFormCommandView> view_;

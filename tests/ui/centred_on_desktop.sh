@@ -40,7 +40,7 @@ fi
 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb "$program" &
 pids+=($!)
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zantrel 041207$' | head -n 1)
-sleep 1  # the window manager's frame reported and acted on
+sleep 2  # the window manager's frame reported and acted on
 
 # The client area's place and size, and the frame around it (none on a bare server).
 read -r x y w h < <(xwininfo -id "$window" | awk '
