@@ -26,7 +26,11 @@ constexpr std::size_t kBlockRows = 256;  // rows calculated together
 class TBatchRun {
 public:
     TBatchRun(const TBatchOptions& options, std::ostream& out, std::ostream& err)
-        : options_(options), out_(out), err_(err), progress_(err, options.terminal, options.totalBytes) {
+        : options_(options),
+          out_(out),
+          err_(err),
+          progress_(err, options.terminal, options.totalBytes),
+          encoder_(options.encoding) {
         if (options.reportsDirectory)
             reports_ = std::make_unique<TReportDirectory>(*options.reportsDirectory, options.format);
     }
@@ -36,7 +40,8 @@ public:
         if (AllEmpty(cells)) return;
         if (!columns_) {
             columns_.emplace(cells, row, options_.sourceName);
-            out_ << kSummaryHeader << '\n';
+            std::string lost;
+            out_ << encoder_.Preamble() << encoder_.Encode(std::string(kSummaryHeader) + '\n', lost);
         } else {
             Mullion(cells, row);
         }
@@ -52,6 +57,7 @@ public:
     int Status() const {
         if (!columns_) throw TScheduleError(options_.sourceName + ": the schedule is empty (no header row)");
         if (anyError_) return kExitError;
+        if (anyWarned_) return kExitWarned;
         if (anyFailed_) return kExitCheckFailed;
         return kExitPassed;
     }
@@ -98,24 +104,36 @@ private:
     }
 
     void Write(const TMullion& mullion) {
+        std::string place = options_.sourceName + ": row " + std::to_string(mullion.row);
+        if (!mullion.id.empty()) place += " (id " + mullion.id + ")";
+        for (const TInputWarning& warning : mullion.warnings) {
+            anyWarned_ = true;
+            const auto column = warning.field ? columns_->FieldColumn(*warning.field) : std::nullopt;
+            Message(place + (column ? ", " + columns_->ColumnName(*column) : std::string()) + ": warning: " +
+                    warning.text);
+        }
         std::string errorText;
         if (const auto& error = mullion.error) {
             anyError_ = true;
             const std::string where = error->column ? columns_->ColumnName(*error->column) + ": " : std::string();
             errorText = where + error->message;
-            std::string place = options_.sourceName + ": row " + std::to_string(mullion.row);
-            if (!mullion.id.empty()) place += " (id " + mullion.id + ")";
             Message(place + (where.empty() ? ": " : ", " + where) + error->message);
         } else if (!mullion.outcome.Passed()) {
             anyFailed_ = true;
         }
-        out_ << SummaryRow(mullion, errorText, options_.separator);
+        std::string lost;
+        out_ << encoder_.Encode(SummaryRow(mullion, errorText, options_.separator), lost);
+        if (!lost.empty()) {
+            anyError_ = true;
+            Message(place + ": the summary's encoding cannot hold \"" + lost + "\"; written as \"?\"");
+        }
     }
 
     const TBatchOptions& options_;
     std::ostream& out_;
     std::ostream& err_;
     TProgress progress_;
+    TSummaryEncoder encoder_;
     std::unique_ptr<TReportDirectory> reports_;
     std::optional<TScheduleColumns> columns_;                    // once the header row is read
     std::unordered_map<std::string, std::uint64_t> reportRows_;  // id -> row, only with report files
@@ -123,6 +141,7 @@ private:
     std::uint64_t rows_ = 0;
     bool anyError_ = false;
     bool anyFailed_ = false;
+    bool anyWarned_ = false;
 };
 
 }  // namespace

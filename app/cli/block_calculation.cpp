@@ -25,6 +25,8 @@ void CalculateMullion(TMullion& mullion, const TScheduleColumns& columns, TMemor
     TDesignSession session;
     ApplySettings(window, mullion.settings.settings);
     const TCalculationResult result = window.Calculate(session);
+    mullion.warnings = CommandWarnings(mullion.settings.settings, window, session.Data(), TInputUse::Calculate,
+                                       !result.error || result.error->stage != TCalculationStage::Reading);
     if (const auto& error = result.error) {
         const auto column = error->field ? columns.FieldColumn(*error->field) : std::nullopt;
         mullion.error = TRowError{column, ErrorBoxText(error->message)};

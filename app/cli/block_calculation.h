@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calculation_outcome.h"
+#include "input_warnings.h"
 #include "schedule_columns.h"
 
 namespace zantrel::cli {
@@ -23,6 +24,7 @@ struct TMullion {
     std::string id;
     TRowSettings settings;
     std::optional<TRowError> error;  // set when reading, calculating or writing its report failed
+    std::vector<TInputWarning> warnings;  // the material's defaults, implausible inputs
     // What Calculate found, once it has run without error.
     TCalculationOutcome outcome;
     double sigma = 0, f = 0, umax = 0;

@@ -20,6 +20,7 @@
 #include "field_assignments.h"
 #include "model_names.h"
 #include "session_command.h"
+#include "summary_encoding.h"
 #include "usage_error.h"
 
 #ifndef ZANTREL_VERSION
@@ -55,8 +56,9 @@ void AddSingleCommandOptions(CLI::App& command, TSingleCommandOptions& options) 
             },
             "MODEL"));
     command.add_option("--material", options.material,
-                       "The material text as picked or typed in the material box; a preset grade fills f, "
-                       "DeflLimitN and E unless they are given");
+                       "The material text as typed in the material box, completed to the first grade that "
+                       "begins with it (Q235 -> Q235(壁厚≤16)); a preset grade fills f, DeflLimitN and E unless "
+                       "they are given");
     command.add_option("--separator", options.separator, "The decimal separator of the field texts and of the report");
     command.add_option("fields", options.assignments, "NAME=TEXT: the text typed into an input field");
     command.footer("NAME is one of " + InputSymbolList() +
@@ -74,10 +76,12 @@ TSingleCommand SingleCommand(const TSingleCommandOptions& options) {
 }
 
 int RunBatchCommand(const std::string& schedule, const std::optional<std::string>& reports, const std::string& format,
-                    const std::string& separator, std::istream& in, std::ostream& out, std::ostream& err) {
+                    const std::string& separator, const std::string& encoding, std::istream& in, std::ostream& out,
+                    std::ostream& err) {
     if (const std::string problem = SeparatorProblem(separator); !problem.empty()) throw TUsageError(problem);
     TBatchOptions options;
     options.separator = separator;
+    options.encoding = *SummaryEncodingFromName(encoding);
     options.format = format == "md" ? TReportFormat::Markdown : TReportFormat::Text;
     if (reports) options.reportsDirectory = std::filesystem::path(*reports);
     options.terminal = ::isatty(STDERR_FILENO) == 1;
@@ -108,12 +112,14 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
 
     TSingleCommandOptions reportOptions;
     CLI::App* report = app.add_subcommand("report", "Calculate: print the report and the conclusion "
-                                                    "(status 0 both checks satisfied, 1 one not, 2 error)");
+                                                    "(status 0 both checks satisfied, 1 one not, 2 error, "
+                                                    "3 warned: see standard error)");
     AddSingleCommandOptions(*report, reportOptions);
 
     TSingleCommandOptions preselectOptions;
     CLI::App* preselect = app.add_subcommand("preselect", "Section pre-selection: print the required Wx and Ix "
-                                                          "and the reference series");
+                                                          "and the reference series (status 0, 2 error, "
+                                                          "3 warned: see standard error)");
     AddSingleCommandOptions(*preselect, preselectOptions);
 
     std::string sessionFile = "-";
@@ -127,14 +133,27 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
     std::optional<std::string> reportsDirectory;
     std::string format = "txt";
     std::string batchSeparator = ".";
+    std::string encoding = "utf-8-bom";
     CLI::App* batch = app.add_subcommand("batch", "Check every mullion of a schedule (CSV) and print a summary CSV "
-                                                  "(status 0 all pass, 1 any fails a check, 2 any row not checked)");
+                                                  "(status 0 all pass, 1 any fails a check, 2 any row not checked, "
+                                                  "3 any row warned)");
     batch->add_option("schedule", schedule, "The schedule: CSV with a header row (- reads standard input)")->required();
     batch->add_option("--reports", reportsDirectory, "Write each mullion's report to DIR/<id>.txt (or .md)");
     batch->add_option("--format", format, "The report files' form: txt or md")->check(CLI::IsMember({"txt", "md"}));
     batch->add_option("--separator", batchSeparator, "The decimal separator of the cells and of the summary");
+    batch->add_option("--encoding", encoding,
+                      "The summary's encoding: utf-8-bom (the default, which spreadsheet programs recognise), "
+                      "utf-8 or gbk")
+        ->check(CLI::Validator(
+            [](std::string& name) {
+                return SummaryEncodingFromName(name) ? std::string()
+                                                     : "unknown encoding \"" + name + "\" (use " +
+                                                           std::string(kSummaryEncodingNames) + ")";
+            },
+            "ENCODING"));
     batch->footer("Columns: id, model (simple, double, 单跨, 双跨), material, " + InputSymbolList() +
-                  ". Missing columns and empty cells keep the window's initial texts; a preset material fills f, "
+                  ", in any letter case, or by the report's names (力学模型, 立柱材质, 风荷载标准值 or "
+                  "风荷载标准值Wk, ...). Missing columns and empty cells keep the window's initial texts; a preset material fills f, "
                   "DeflLimitN and E unless they are given. UTF-8 (with or without BOM) and GBK are read.");
 
     try {
@@ -156,7 +175,7 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
             }
             return RunSession(file, out, err);
         }
-        if (*batch) return RunBatchCommand(schedule, reportsDirectory, format, batchSeparator, in, out, err);
+        if (*batch) return RunBatchCommand(schedule, reportsDirectory, format, batchSeparator, encoding, in, out, err);
     } catch (const TUsageError& e) {
         err << "zantrel-cli: " << e.what() << '\n';
         return kExitError;

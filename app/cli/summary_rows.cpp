@@ -38,6 +38,8 @@ std::string SummaryRow(const TMullion& mullion, const std::string& errorText, co
         }
         line += ',';
     }
+    line += ',';
+    AppendCsvCell(line, JoinedWarnings(mullion.warnings));
     return line + '\n';
 }
 
