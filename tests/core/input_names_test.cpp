@@ -14,8 +14,8 @@ TEST(InputNames, EveryFieldByItsSymbolAndChineseNameInAnyForm) {
         for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         const std::string chinese(name.name);
-        for (const std::string& text :
-             {symbol, upper, lower, chinese, chinese + std::string(name.reportSymbol), chinese + symbol, chinese + lower})
+        for (const std::string& text : {symbol, upper, lower, chinese, chinese + std::string(name.reportSymbol),
+                                        chinese + symbol, chinese + lower})
             EXPECT_EQ(FindInputFieldByName(text), name.field) << text;
     }
 }

@@ -100,8 +100,9 @@ TEST(Plausibility, TheInitialInputsAndEveryFindingInTheRunsSeparator) {
     TDesignData data = InitialInputs();
     data.Wk = -1.5;
     data.B = 0;
-    EXPECT_EQ(JoinedWarnings(PlausibilityWarnings(data, kSimple, TInputUse::Calculate, ",")),
-              "Wk (风荷载标准值) = -1,5: a load cannot be negative; B (立柱分格间距) = 0: the spacing must be positive");
+    EXPECT_EQ(
+        JoinedWarnings(PlausibilityWarnings(data, kSimple, TInputUse::Calculate, ",")),
+        "Wk (风荷载标准值) = -1,5: a load cannot be negative; B (立柱分格间距) = 0: the spacing must be positive");
 }
 
 // The tools start from a fresh window and apply the settings first.
@@ -118,8 +119,9 @@ TEST(MaterialDefaults, NamedOnlyWhenNoPresetFillsTheFieldsLeftOut) {
 
     const auto unknown = MaterialWarning({std::nullopt, "Q235(壁厚<=16)", {}});
     ASSERT_TRUE(unknown);
-    EXPECT_EQ(unknown->text, "material \"Q235(壁厚<=16)\" is no preset grade; the defaults used: f = 85.5, "
-                             "DeflLimitN = 180, E = 0.7E5");
+    EXPECT_EQ(unknown->text,
+              "material \"Q235(壁厚<=16)\" is no preset grade; the defaults used: f = 85.5, "
+              "DeflLimitN = 180, E = 0.7E5");
 
     const auto custom = MaterialWarning({std::nullopt, "自", {{TInputField::E, "2.06E5"}}}, ",");
     ASSERT_TRUE(custom);

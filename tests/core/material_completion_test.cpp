@@ -43,8 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TCompletionCase{"AsciiForTheSign", "Q235(壁厚<=16)", -1, "Q235(壁厚<=16)"},
                     TCompletionCase{"LongerThanAnyItem", "6061-T4 extruded", -1, "6061-T4 extruded"},
                     TCompletionCase{"LeadingBlank", " Q235", -1, " Q235"},
-                    TCompletionCase{"FullwidthLetter", "Ｑ235", -1, "Ｑ235"},
-                    TCompletionCase{"Empty", "", -1, ""},
+                    TCompletionCase{"FullwidthLetter", "Ｑ235", -1, "Ｑ235"}, TCompletionCase{"Empty", "", -1, ""},
                     // The first byte of "≤" alone ends inside a character of the item.
                     TCompletionCase{"CutCharacter", "Q235(壁厚\xE2", -1, "Q235(壁厚\xE2"}),
     [](const auto& param) { return std::string(param.param.name); });
