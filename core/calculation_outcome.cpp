@@ -7,8 +7,8 @@ namespace zantrel {
 namespace {
 
 // The reduced stresses of the hinged continuous arrangements.
-const TExtended kDeterminateFactor{0.76L};
-const TExtended kIndeterminateFactor{0.6L};
+const TExtended kDeterminateFactor = TExtended(76) / 100;
+const TExtended kIndeterminateFactor = TExtended(6) / 10;
 
 TMultiSpanSuggestion Suggestion(const TDesignData& d) {
     const TExtended sigma = Widen(d.Sigma), f = Widen(d.f);

@@ -8,9 +8,10 @@
 
 namespace zantrel {
 
-// The extended constants of the double-span deflection.
-inline const TExtended kDeflectionFactorRB{1.4355L};
-inline const TExtended kDeflectionFactorLoad{0.409L};
+// The extended constants of the double-span deflection, each the extended
+// value nearest to 1.4355 and 0.409 (one rounded division).
+inline const TExtended kDeflectionFactorRB = TExtended(14355) / 10000;
+inline const TExtended kDeflectionFactorLoad = TExtended(409) / 1000;
 
 // Lb from the model: a copy of L, or L - La.
 void ComputeLongSpan(TDesignData& data, TMechanicalModel model);

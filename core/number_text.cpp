@@ -1,6 +1,6 @@
 #include "number_text.h"
 
-#include <cmath>
+#include <cstdlib>
 #include <cstdint>
 
 #include "power_of_ten.h"
@@ -19,20 +19,20 @@ int FloorDiv(int a, int b) {
 
 }  // namespace
 
-std::string NumberText(long double x, std::string_view separator) {
+std::string NumberText(TExtended x, std::string_view separator) {
     if (x == 0) return "0";
-    const bool negative = std::signbit(x);
-    const long double ax = std::fabs(x);
+    const bool negative = SignBit(x);
+    const TExtended ax = Abs(x);
 
     // Eighteen digits: |x| ~= 0.d1 d2 ... d18 * 10^e.
-    int e = FloorDiv(std::ilogb(ax) * 19728, 65536) + 1;
-    long double s = std::rintl(ScaleByPowerOfTen(ax, kDigits - e));
-    if (s >= 1e18L) {
+    int e = FloorDiv(BinaryExponent(ax) * 19728, 65536) + 1;
+    TExtended s = RoundToIntegral(ScaleByPowerOfTen(ax, kDigits - e));
+    if (s >= TExtended(1000000000000000000)) {
         s = s / 10;
         ++e;
-        s = std::rintl(s);
+        s = RoundToIntegral(s);
     }
-    auto n = static_cast<std::uint64_t>(s);
+    auto n = static_cast<std::uint64_t>(IntegralToInt64(s));
     char d[kDigits];
     for (int i = kDigits - 1; i >= 0; --i) {
         d[i] = static_cast<char>('0' + n % 10);

@@ -1,7 +1,5 @@
 #include "parse_number.h"
 
-#include <cmath>
-
 #include "power_of_ten.h"
 
 namespace zantrel {
@@ -10,6 +8,15 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 [[noreturn]] void Refuse(std::string_view text) { throw EConvertError(std::string(text)); }
+
+// value * 10, then + the digit, each rounded; an overflow refuses the text.
+TExtended AppendDigit(TExtended value, char digit, std::string_view text) {
+    try {
+        return value * 10 + (digit - '0');
+    } catch (const EOverflow&) {
+        Refuse(text);
+    }
+}
 
 }  // namespace
 
@@ -21,21 +28,19 @@ TExtended ParseNumber(std::string_view text, std::string_view separator) {
     bool negative = false;
     if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
 
-    // Faults are silent while the value is formed; an overflow refuses the text.
-    long double value = 0;
+    // An underflow is silent while the value is formed; an overflow refuses the text.
+    TExtended value = 0;
     bool mantissa = false;
     int fractionDigits = 0;
     while (i < n && IsDigit(text[i])) {
-        value = value * 10;
-        value = value + (text[i++] - '0');
+        value = AppendDigit(value, text[i++], text);
         mantissa = true;
     }
     if (!separator.empty() && text.substr(i, separator.size()) == separator) {
         i += separator.size();
         mantissa = true;
         while (i < n && IsDigit(text[i])) {
-            value = value * 10;
-            value = value + (text[i++] - '0');
+            value = AppendDigit(value, text[i++], text);
             ++fractionDigits;
         }
     }
@@ -55,9 +60,12 @@ TExtended ParseNumber(std::string_view text, std::string_view separator) {
 
     // Absurdly long fractions scale to zero (or, for a zero mantissa, stay zero).
     const long long p = static_cast<long long>(exponent) - fractionDigits;
-    value = ScaleByPowerOfTen(value, static_cast<int>(p < -100000 ? -100000 : p));
-    if (!std::isfinite(value)) Refuse(text);
-    return TExtended(negative ? -value : value);
+    try {
+        value = ScaleByPowerOfTen(value, static_cast<int>(p < -100000 ? -100000 : p));
+    } catch (const EOverflow&) {
+        Refuse(text);
+    }
+    return negative ? -value : value;
 }
 
 }  // namespace zantrel

@@ -57,9 +57,9 @@ void WriteStrengthCheck(TMemo& report, const TDesignData& d, std::string_view se
 void WriteDeflectionResultAndConclusion(TMemo& report, TMemo& conclusion, const TDesignData& d,
                                         const TCalculationOutcome& outcome, std::string_view separator) {
 
-    const std::string limit = NumberText((Widen(d.L) * 1000).value(), separator) + "/" +
+    const std::string limit = NumberText(Widen(d.L) * 1000, separator) + "/" +
                               NumberText(d.DeflLimitN, separator) + "=" +
-                              NumberText(static_cast<long double>(outcome.allowedDeflection), separator);
+                              NumberText(outcome.allowedDeflection, separator);
     const std::string umax = NumberText(d.Umax, separator);
     if (outcome.deflectionSatisfied)
         report.Append("结果：" + umax + "mm≤" + limit + "mm  挠度满足!");

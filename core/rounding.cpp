@@ -1,14 +1,12 @@
 #include "rounding.h"
 
-#include <cmath>
-
 namespace zantrel {
 
 std::int64_t RoundHalfEven(TExtended x) {
-    // rintl rounds in the current mode, which is always to nearest, ties to even.
-    const long double r = std::rintl(x.value());
-    if (!(r >= -0x1p63L && r < 0x1p63L)) throw EInvalidOp();
-    return static_cast<std::int64_t>(r);
+    const TExtended r = RoundToIntegral(x);
+    const TExtended limit = std::uint64_t{1} << 63;
+    if (!(r >= -limit && r < limit)) throw EInvalidOp();
+    return IntegralToInt64(r);
 }
 
 double RoundCents(double x) {

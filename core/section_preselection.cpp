@@ -11,7 +11,7 @@ namespace zantrel {
 namespace {
 
 // 180 / 10^4: the fixed limit L/180 with the step from mm^4 to cm^4.
-const TExtended kFixedLimitFactor{0.018L};
+const TExtended kFixedLimitFactor = TExtended(18) / 1000;
 
 TExtended X(double d) { return Widen(d); }
 

@@ -4,6 +4,7 @@
 
 #include "auto_complete_combo_box.h"
 #include "main_window.h"
+#include "memo_edit.h"
 #include "user_locale.h"
 
 namespace zantrel::ui {

@@ -14,6 +14,7 @@
 #include <QTextDocument>
 
 #include "about_box.h"
+#include "accessible_names.h"
 #include "auto_complete_combo_box.h"
 #include "error_box.h"
 #include "fonts.h"
@@ -21,6 +22,7 @@
 #include "images.h"
 #include "input_edits.h"
 #include "material_presets.h"
+#include "memo_edit.h"
 #include "modal_dialog.h"
 #include "radio_group.h"
 #include "user_locale.h"
@@ -104,8 +106,8 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& captio
     return box;
 }
 
-QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, QRect place, const QString& text, bool scrollAndNoWrap) {
-    auto* memo = Named(new QPlainTextEdit(text, parent), name);
+TMemoEdit* MakeMemo(QWidget* parent, const char* name, QRect place, const QString& text, bool scrollAndNoWrap) {
+    auto* memo = Named(new TMemoEdit(text, parent), name);
     memo->setGeometry(place);
     memo->setFont(SongFont(kMemoFontPixels));
     memo->setTabChangesFocus(true);
@@ -153,6 +155,7 @@ TForm1::TForm1(QWidget* parent)
     SetInitialTexts();
     SetTabOrder();
     ConnectHandlers();
+    NameControlsForAssistiveTechnology(*this);
     RadioGroup1->Item(RadioGroup1->ItemIndex())->setFocus();
 }
 

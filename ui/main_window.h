@@ -17,12 +17,12 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace zantrel::ui {
 
 class TAutoCompleteComboBox;
+class TMemoEdit;
 class TFormCommandView;
 class TRadioGroup;
 
@@ -63,7 +63,7 @@ public:
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9, *Edit10, *Edit11, *Edit12,
         *Edit13, *Edit14, *Edit15, *Edit16, *Edit17, *Edit18, *Edit19;
     QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4;
-    QPlainTextEdit *Memo1, *Memo2, *Memo3;
+    TMemoEdit *Memo1, *Memo2, *Memo3;
     QCheckBox *CheckBox2, *CheckBox3;
     TAutoCompleteComboBox* ComboBox1;
     TRadioGroup* RadioGroup1;

@@ -22,10 +22,7 @@
 #include "session_command.h"
 #include "summary_encoding.h"
 #include "usage_error.h"
-
-#ifndef ZANTREL_VERSION
-#define ZANTREL_VERSION "unknown"
-#endif
+#include "version.h"
 
 namespace zantrel::cli {
 
@@ -107,7 +104,7 @@ int RunBatchCommand(const std::string& schedule, const std::optional<std::string
 
 int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
     CLI::App app("Zantrel: the structural check of a curtain-wall mullion, without the window.", "zantrel-cli");
-    app.set_version_flag("--version", std::string("zantrel-cli ") + ZANTREL_VERSION);
+    app.set_version_flag("--version", "zantrel-cli " + std::string(kVersion));
     app.require_subcommand(1);
 
     TSingleCommandOptions reportOptions;

@@ -1,6 +1,7 @@
 # Runs the tool once and compares what it printed, whole, with the expected
 # files. Variables:
 #   PROGRAM          the executable
+#   EMULATOR         what runs it when it was cross-built, "|" separated (optional)
 #   ARGS             its arguments, separated by "|"
 #   WORKDIR          where it runs
 #   INPUT            file for standard input (optional)
@@ -14,6 +15,7 @@
 #                    (recursively) must equal EXPECTED_LIST ("|" separated)
 
 string(REPLACE "|" ";" arguments "${ARGS}")
+string(REPLACE "|" ";" emulator "${EMULATOR}")
 if(FRESH_DIR)
   file(REMOVE_RECURSE "${FRESH_DIR}")
 endif()
@@ -22,7 +24,7 @@ if(INPUT)
   set(input_option INPUT_FILE "${INPUT}")
 endif()
 execute_process(
-  COMMAND "${PROGRAM}" ${arguments}
+  COMMAND ${emulator} "${PROGRAM}" ${arguments}
   WORKING_DIRECTORY "${WORKDIR}"
   ${input_option}
   OUTPUT_VARIABLE actual_stdout

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 
 #include "extended.h"
@@ -11,7 +12,7 @@ using namespace zantrel;
 namespace {
 
 struct TextCase {
-    long double value;
+    double value;
     const char* text;
 };
 
@@ -23,8 +24,6 @@ TEST_P(NumberTextTable, FormatsGeneralWithFifteenDigits) {
     EXPECT_EQ(NumberText(GetParam().value), GetParam().text);
 }
 
-// Doubles are written as doubles (widened exactly), extended values as long
-// double literals or products.
 INSTANTIATE_TEST_SUITE_P(
     Values, NumberTextTable,
     ::testing::Values(TextCase{0.81, "0.81"}, TextCase{3300.0, "3300"}, TextCase{1e-6, "1E-6"},
@@ -34,16 +33,16 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{1234567890123456.0, "1.23456789012346E15"},
                       TextCase{999999999999999.9, "1E15"}, TextCase{1.0 / 3.0, "0.333333333333333"},
                       TextCase{2.0 / 3.0, "0.666666666666667"}, TextCase{0.1 + 0.2, "0.3"},
-                      TextCase{18.0L, "18"}, TextCase{100000000000000.0, "100000000000000"},
+                      TextCase{18.0, "18"}, TextCase{100000000000000.0, "100000000000000"},
                       TextCase{1e15, "1E15"}, TextCase{-1.23e-7, "-1.23E-7"}, TextCase{0.001, "0.001"},
                       TextCase{3.1, "3.1"}, TextCase{3.0999999999999996, "3.1"},
                       TextCase{1.7976931348623157e308, "1.79769313486232E308"},
                       TextCase{4.9406564584124654e-324, "4.94065645841247E-324"}));
 
 TEST(NumberText, ExtendedProductsOfTheDeflectionLine) {
-    EXPECT_EQ(NumberText((Widen(3.3) * 1000).value()), "3300");
-    EXPECT_EQ(NumberText((Widen(3.33) * 1000).value()), "3330");
-    EXPECT_EQ(NumberText((Widen(2.25) * 1000).value()), "2250");
+    EXPECT_EQ(NumberText(Widen(3.3) * 1000), "3300");
+    EXPECT_EQ(NumberText(Widen(3.33) * 1000), "3330");
+    EXPECT_EQ(NumberText(Widen(2.25) * 1000), "2250");
 }
 
 TEST(NumberText, UsesTheGivenSeparator) {
@@ -56,10 +55,10 @@ TEST(NumberText, UsesTheGivenSeparator) {
 TEST(NumberText, OnlyTheSixteenthDigitDecidesTheRounding) {
     // 0.d1..d15 5 00 rounds up, 0.d1..d15 4 99 down.
     // Integers below 2^64 are exact in extended, so their digits are known.
-    EXPECT_EQ(NumberText(1234567890123455000.0L), "1.23456789012346E18");
-    EXPECT_EQ(NumberText(1234567890123454990.0L), "1.23456789012345E18");
+    EXPECT_EQ(NumberText(1234567890123455000), "1.23456789012346E18");
+    EXPECT_EQ(NumberText(1234567890123454990), "1.23456789012345E18");
     // A carry out of the first digit leaves a single 1.
-    EXPECT_EQ(NumberText(9999999999999995000.0L), "1E19");
+    EXPECT_EQ(NumberText(9999999999999995000u), "1E19");
 }
 
 TEST(NumberText, ALeadingZeroDigitIsKeptWhereTheScaledValueFallsShort) {
@@ -68,13 +67,34 @@ TEST(NumberText, ALeadingZeroDigitIsKeptWhereTheScaledValueFallsShort) {
     EXPECT_EQ(NumberText(9.9672510450361413e-206), "0.99672510450361E-205");
 }
 
-TEST(ScaleByPowerOfTen, UsesTheNearestExtendedPowers) {
-    EXPECT_EQ(ScaleByPowerOfTen(1.0L, 27), 1e27L);
-    EXPECT_EQ(ScaleByPowerOfTen(1.0L, 4608), 1e4608L);
-    EXPECT_EQ(ScaleByPowerOfTen(1.0L, -32), 1.0L / 1e32L);
-    EXPECT_EQ(ScaleByPowerOfTen(5.0L, -5120), 0.0L);
-    // Three steps, each rounded: 10^545 is formed as 10^1 * 10^32 * 10^512.
-    EXPECT_EQ(ScaleByPowerOfTen(1.0L, 545), 1e1L * 1e32L * 1e512L);
+TEST(NumberText, WholeNumbersAndExtendedValues) {
+    EXPECT_EQ(NumberText(18), "18");
+    EXPECT_EQ(NumberText(std::int64_t{-7}), "-7");
+    EXPECT_EQ(NumberText(TExtended(1) / 3), "0.333333333333333");
+    // The largest and the smallest extended values.
+    EXPECT_EQ(NumberText(TExtended::FromBits(0x7FFE, ~std::uint64_t{0})), "1.18973149535723E4932");
+    EXPECT_EQ(NumberText(TExtended::FromBits(0, 1)), "3.64519953188247E-4951");
 }
+
+TEST(ScaleByPowerOfTen, UsesTheNearestExtendedPowers) {
+    // Exact up to 10^27: 10^18 * 10^9 is an exact product.
+    EXPECT_EQ(ScaleByPowerOfTen(1, 27), TExtended(1000000000000000000) * 1000000000);
+    // 10^32 and 10^4608 are the nearest extended values (bits worked out exactly).
+    EXPECT_EQ(ScaleByPowerOfTen(1, 32), TExtended::FromBits(0x4069, 0x9DC5ADA82B70B59E));
+    EXPECT_EQ(ScaleByPowerOfTen(1, -32), 1 / TExtended::FromBits(0x4069, 0x9DC5ADA82B70B59E));
+    EXPECT_EQ(ScaleByPowerOfTen(5, -5120), 0);
+    // Three steps, each rounded: 10^545 is formed as 10^1 * 10^32 * 10^512.
+    EXPECT_EQ(ScaleByPowerOfTen(1, 545), ScaleByPowerOfTen(1, 1) * ScaleByPowerOfTen(1, 32) * ScaleByPowerOfTen(1, 512));
+    EXPECT_THROW(ScaleByPowerOfTen(1, 4933), EOverflow);
+}
+
+#if !ZANTREL_EXTENDED_IN_SOFTWARE
+TEST(ScaleByPowerOfTen, PowersAreTheCompilersNearestExtendedLiterals) {
+    EXPECT_EQ(ScaleByPowerOfTen(1, 27).value(), 1e27L);
+    EXPECT_EQ(ScaleByPowerOfTen(1, 31).value(), 1e31L);
+    EXPECT_EQ(ScaleByPowerOfTen(1, 480).value(), 1e480L);
+    EXPECT_EQ(ScaleByPowerOfTen(1, 4608).value(), 1e4608L);
+}
+#endif
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 
 #include <string>
@@ -51,8 +52,8 @@ TEST(ParseNumber, MinusZeroIsANegativeZero) {
 
 TEST(ParseNumber, EachDigitIsTwoRoundedExtendedOperations) {
     // 0.1 read as 1 / 10 in extended and then stored: the double nearest 0.1.
-    EXPECT_EQ(ParseNumber("0.1").value(), 1.0L / 10.0L);
-    EXPECT_EQ(ParseNumber("1E-2").value(), 1.0L / 100.0L);
+    EXPECT_EQ(ParseNumber("0.1"), TExtended(1) / 10);
+    EXPECT_EQ(ParseNumber("1E-2"), TExtended(1) / 100);
 }
 
 class ParseRefuses : public ::testing::TestWithParam<const char*> {};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 
 #include "rounding.h"
@@ -9,11 +10,13 @@ using namespace zantrel;
 namespace {
 
 TEST(RoundHalfEven, TiesGoToEven) {
-    EXPECT_EQ(RoundHalfEven(TExtended(2.5L)), 2);
-    EXPECT_EQ(RoundHalfEven(TExtended(3.5L)), 4);
-    EXPECT_EQ(RoundHalfEven(TExtended(-2.5L)), -2);
-    EXPECT_EQ(RoundHalfEven(TExtended(18.5L)), 18);
-    EXPECT_EQ(RoundHalfEven(TExtended(-0.4L)), 0);
+    EXPECT_EQ(RoundHalfEven(Widen(2.5)), 2);
+    EXPECT_EQ(RoundHalfEven(Widen(3.5)), 4);
+    EXPECT_EQ(RoundHalfEven(Widen(-2.5)), -2);
+    EXPECT_EQ(RoundHalfEven(Widen(18.5)), 18);
+    EXPECT_EQ(RoundHalfEven(Widen(-0.4)), 0);
+    EXPECT_EQ(RoundHalfEven(Widen(0.5)), 0);
+    EXPECT_EQ(RoundHalfEven(Widen(0.5000000000000001)), 1);
 }
 
 TEST(RoundHalfEven, ExtendedQuotientJustAboveAHalf) {
@@ -24,10 +27,13 @@ TEST(RoundHalfEven, ExtendedQuotientJustAboveAHalf) {
 }
 
 TEST(RoundHalfEven, RangeIsThatOfASigned64BitInteger) {
-    EXPECT_EQ(RoundHalfEven(TExtended(-0x1p63L)), INT64_MIN);
-    EXPECT_EQ(RoundHalfEven(TExtended(0x1p63L - 1)), INT64_MAX);
-    EXPECT_THROW(RoundHalfEven(TExtended(0x1p63L)), EInvalidOp);
-    EXPECT_THROW(RoundHalfEven(TExtended(-0x1p63L - 1)), EInvalidOp);
+    const TExtended twoTo63 = std::uint64_t{1} << 63;
+    EXPECT_EQ(RoundHalfEven(-twoTo63), INT64_MIN);
+    EXPECT_EQ(RoundHalfEven(twoTo63 - 1), INT64_MAX);
+    // 2^63 - 0.5 needs 65 bits: the subtraction ties and goes to the even 2^63.
+    EXPECT_THROW(RoundHalfEven(twoTo63 - Widen(0.5)), EInvalidOp);
+    EXPECT_THROW(RoundHalfEven(twoTo63), EInvalidOp);
+    EXPECT_THROW(RoundHalfEven(-twoTo63 - 1), EInvalidOp);
 }
 
 struct CentsCase {

@@ -7,17 +7,21 @@
 #      desktop entry's Exec line starts the window from there;
 #   3. cpack builds the .deb, whose control fields declare the Qt 6 libraries
 #      and the Song font package, whose file list is exactly what it should
-#      ship, and which dpkg installs into a scratch root (its own database,
-#      --root), never into this system.
+#      ship, and on which lintian reports nothing at all;
+#   4. dpkg installs it into a scratch root (its own database, --root), never
+#      into this system; from there `zantrel-cli --help` and `--version` work
+#      and both manual pages render without a warning; dpkg then purges it
+#      and leaves nothing behind.
 #
-# usage: check_package.sh WINDOW_BUILT SOURCE_DIR BUILD_DIR SCRATCH_DIR
+# usage: check_package.sh WINDOW_BUILT VERSION SOURCE_DIR BUILD_DIR SCRATCH_DIR
 # Exits 77 (skipped) when the window program is not part of the build.
 set -euo pipefail
 
 window_built=$1
-source_dir=$2
-build_dir=$3
-scratch=$4
+version=$2
+source_dir=$3
+build_dir=$4
+scratch=$5
 
 if [ "$window_built" != 1 ]; then
     echo "skipped: the window program is not built (ZANTREL_BUILD_UI=OFF)"
@@ -38,6 +42,10 @@ expected_files() {
     printf '%s\n' \
         bin/zantrel \
         bin/zantrel-cli \
+        share/doc/zantrel/changelog.gz \
+        share/doc/zantrel/copyright \
+        share/man/man1/zantrel.1.gz \
+        share/man/man1/zantrel-cli.1.gz \
         "share/applications/$app_id.desktop" \
         "share/metainfo/$app_id.metainfo.xml" \
         "share/icons/hicolor/scalable/apps/$app_id.svg"
@@ -94,8 +102,12 @@ mkdir -p "$scratch"
 
 echo "== validating the desktop entry and the metainfo"
 desktop-file-validate "$source_dir/packaging/$app_id.desktop" || fail "desktop-file-validate"
-appstreamcli validate --no-net --strict "$source_dir/packaging/$app_id.metainfo.xml" ||
-    fail "appstreamcli validate"
+metainfo="$build_dir/packaging/$app_id.metainfo.xml"
+appstreamcli validate --no-net --strict "$metainfo" || fail "appstreamcli validate"
+# The release entry is this build's version, and the licence is named.
+grep -q "<release version=\"$version\" date=\"[0-9-]*\">" "$metainfo" ||
+    fail "the metainfo's release is not $version"
+grep -q "<project_license>Apache-2.0</project_license>" "$metainfo" || fail "the metainfo names no project licence"
 
 echo "== cmake --install into a staging root"
 stage="$scratch/stage"
@@ -131,14 +143,14 @@ dpkg-deb -f "$deb"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = zantrel ] || fail "Package is $(field Package)"
-[ "$(field Version)" = 1.0.0 ] || fail "Version is $(field Version)"
+[ "$(field Version)" = "$version" ] || fail "Version is $(field Version), not $version"
 [ "$(field Section)" = science ] || fail "Section is $(field Section)"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is $(field Architecture)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 depends=$(field Depends)
 # the package names of the comma-separated list, without their versions
 depends_names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
-for dep in libqt6widgets6 libqt6core6 libqt6svg6 libstdc++6 libc6 fonts-arphic-uming; do
+for dep in libqt6widgets6 libqt6core6 libqt6svg6 qt6-qpa-plugins libstdc++6 libc6 fonts-arphic-uming; do
     grep -Fxq "$dep" <<<"$depends_names" || fail "Depends lacks $dep: $depends"
 done
 
@@ -149,7 +161,24 @@ diff -u "$scratch/expected-files.txt" "$scratch/deb-files.txt" || fail "the pack
 dpkg-deb -c "$deb" | awk '{print $1, $6}' | grep -v '^-rw-r--r-- \|^-rwxr-xr-x \|^drwxr-xr-x ' &&
     fail "files with unusual modes in the package"
 
+echo "== lintian"
+# Everything lintian knows to report, pedantic and experimental hints
+# included; the package passes when it has nothing at all to say.
+# (Its own complaint about running as root goes to standard error.)
+set +e
+lintian --no-cfg --display-level '>=pedantic' --display-experimental --info \
+    --fail-on error,warning,info,pedantic,experimental "$deb" >"$scratch/lintian.log" 2>"$scratch/lintian.err"
+status=$?
+set -e
+if [ "$status" -ne 0 ] || [ -s "$scratch/lintian.log" ]; then
+    cat "$scratch/lintian.log" "$scratch/lintian.err"
+    fail "lintian reports on the package (status $status)"
+fi
+
 echo "== dpkg installs the package into a scratch root"
+# dpkg insists on finding ldconfig and start-stop-daemon, which live in the
+# sbin folders that a normal user's PATH leaves out.
+export PATH="$PATH:/usr/local/sbin:/usr/sbin:/sbin"
 root="$scratch/root"
 mkdir -p "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/info" "$root/var/log"
 touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
@@ -161,6 +190,41 @@ dpkg --root="$root" --force-depends --force-not-root --log="$root/var/log/dpkg.l
     fail "dpkg does not list zantrel as installed in the scratch root"
 check_tree "$root/usr" "package root"
 dpkg-query --admindir="$root/var/lib/dpkg" -L zantrel
+
+# The installed tool answers --help and --version, and the version is this
+# build's.
+cli="$root/usr/bin/zantrel-cli"
+"$cli" --help >"$scratch/help.txt" 2>&1 || { cat "$scratch/help.txt"; fail "zantrel-cli --help"; }
+grep -q '^Usage: zantrel-cli' "$scratch/help.txt" || fail "zantrel-cli --help prints no usage"
+[ "$("$cli" --version)" = "zantrel-cli $version" ] || fail "zantrel-cli --version says '$("$cli" --version)'"
+
+# Both manual pages render without a warning from groff, carry this version,
+# and the tool's page describes every subcommand and option of its help.
+for page in zantrel zantrel-cli; do
+    file="$root/usr/share/man/man1/$page.1.gz"
+    [ -f "$file" ] || continue
+    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$file" >"$scratch/$page.man.txt" 2>"$scratch/$page.man.err" ||
+        fail "man $page ends with an error"
+    [ -s "$scratch/$page.man.err" ] && { cat "$scratch/$page.man.err"; fail "man $page warns"; }
+    grep -q "^NAME" "$scratch/$page.man.txt" || fail "man $page has no NAME section"
+    grep -q "Zantrel $version" "$scratch/$page.man.txt" || fail "man $page does not name version $version"
+done
+for command in report preselect session batch; do
+    # the subcommands listed in --help, then each one's own options
+    grep -q "^  $command" "$scratch/help.txt" || fail "zantrel-cli --help does not list $command"
+    grep -qw -- "$command" "$scratch/zantrel-cli.man.txt" || fail "man zantrel-cli does not describe $command"
+    while read -r option; do
+        grep -q -- "$option" "$scratch/zantrel-cli.man.txt" || fail "man zantrel-cli does not describe $command $option"
+    done < <("$cli" "$command" --help | grep -o -- '--[a-z][a-z-]*' | sort -u)
+done
+
+echo "== dpkg purges the package from the scratch root"
+dpkg --root="$root" --force-depends --force-not-root --log="$root/var/log/dpkg.log" \
+    --purge zantrel >"$scratch/purge.log" 2>&1 || { cat "$scratch/purge.log"; fail "dpkg --purge"; }
+left=$(find "$root/usr" ! -type d 2>/dev/null || true)
+[ -z "$left" ] || fail "files left after the purge: $left"
+[ -z "$(dpkg-query --admindir="$root/var/lib/dpkg" -W -f='${Status}' zantrel 2>/dev/null | grep installed)" ] ||
+    fail "dpkg still lists zantrel after the purge"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed" >&2

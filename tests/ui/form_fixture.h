@@ -19,6 +19,7 @@
 #include "extended.h"
 #include "fonts.h"
 #include "main_window.h"
+#include "memo_edit.h"
 #include "radio_group.h"
 
 namespace zantrel::ui::test {

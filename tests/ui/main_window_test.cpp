@@ -1,6 +1,8 @@
 // Form1 as a user meets it: the designed start, the layout, the keyboard, the
 // error box and the About dialog.
 
+#include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -219,6 +221,28 @@ private slots:
         for (QLabel* candidate : Form().findChildren<QLabel*>())
             if (candidate->buddy() == field) buddies << candidate->text();
         QCOMPARE(buddies, QStringList{label});
+    }
+
+    // Every control that takes the focus has a name of its own for a screen
+    // reader; repeated labels are told apart by their group.
+    void everyFocusableControlHasAUniqueName() {
+        QHash<QString, QString> owner;
+        for (QWidget* control : Form().findChildren<QWidget*>()) {
+            if (control->focusPolicy() == Qt::NoFocus || control->focusProxy() || !control->isVisibleTo(&Form()))
+                continue;
+            if (qobject_cast<QAbstractScrollArea*>(control->parentWidget())) continue;  // scroll bars, viewports
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(accessible);
+            const QString name = accessible->text(QAccessible::Name);
+            const QString who = NameOf(control);
+            QVERIFY2(!name.isEmpty(), qPrintable(who));
+            QVERIFY2(!owner.contains(name), qPrintable(name + " names " + who + " and " + owner.value(name)));
+            owner.insert(name, who);
+        }
+        QCOMPARE(owner.value(QStringLiteral("分项系数 自重荷载")), QStringLiteral("Edit10"));
+        QCOMPARE(owner.value(QStringLiteral("组合系数 自重荷载")), QStringLiteral("Edit16"));
+        QCOMPARE(owner.value(QStringLiteral("计算书")), QStringLiteral("Memo1"));
+        QCOMPARE(owner.value(QStringLiteral("多跨铰接连续 一次超静定梁")), QStringLiteral("CheckBox3"));
     }
 
     void enterInEdit11Calculates() {

@@ -69,6 +69,37 @@ private slots:
         QFETCH(QString, title);
         QCOMPARE(DefaultApplicationTitle(path), title);
     }
+
+    // The box wraps a long field text instead of growing wider, and shortens
+    // a huge one; ordinary messages stand as they are.
+    void errorBoxShownText_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        const QString zw(QChar(0x200B));
+        const QString tail = QStringLiteral("' is not a valid floating point value.");
+        QTest::newRow("ordinary") << "'1,4' is not a valid floating point value."
+                                  << "'1,4' is not a valid floating point value.";
+        QTest::newRow("forty characters stay whole") << QString(40, QLatin1Char('7')) << QString(40, QLatin1Char('7'));
+        QTest::newRow("a long field text") << QLatin1Char('\'') + QString(100, QLatin1Char('7')) + tail
+                                           << QLatin1Char('\'') + QString(39, QLatin1Char('7')) + zw +
+                                                  QString(40, QLatin1Char('7')) + zw + QString(21, QLatin1Char('7')) +
+                                                  tail;
+        QTest::newRow("blanks end a run") << QString(30, QLatin1Char('a')) + QLatin1Char(' ') + QString(30, QLatin1Char('b'))
+                                          << QString(30, QLatin1Char('a')) + QLatin1Char(' ') + QString(30, QLatin1Char('b'));
+    }
+    void errorBoxShownText() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(ErrorBoxShownText(message), shown);
+    }
+
+    void aHugeMessageIsShortenedInTheMiddle() {
+        const QString message = QLatin1Char('\'') + QString(1 << 20, QLatin1Char('7')) + QLatin1Char('x') +
+                                QStringLiteral("' is not a valid floating point value.");
+        QString shown = ErrorBoxShownText(message);
+        shown.remove(QChar(0x200B));
+        QCOMPARE(shown, message.left(640) + QChar(0x2026) + message.right(320));
+    }
 };
 
 QTEST_APPLESS_MAIN(TWindowPlacementTest)

@@ -1,0 +1,36 @@
+# Starts the window program where no window can open and checks what it says.
+#   cmake -DPROGRAM=path/to/zantrel -DCASE=no_session|unreachable_display -P without_window.cmake
+#
+#   no_session            neither DISPLAY nor WAYLAND_DISPLAY set
+#   unreachable_display   DISPLAY names an X server that does not exist
+unset(ENV{WAYLAND_DISPLAY})
+unset(ENV{QT_QPA_PLATFORM})
+if(CASE STREQUAL "no_session")
+  unset(ENV{DISPLAY})
+  set(expected_first_line "zantrel: cannot open the window: there is no graphical session here")
+elseif(CASE STREQUAL "unreachable_display")
+  set(ENV{DISPLAY} ":987")
+  set(expected_first_line "zantrel: cannot open the window on this graphical session.")
+else()
+  message(FATAL_ERROR "unknown CASE ${CASE}")
+endif()
+
+execute_process(COMMAND ${PROGRAM} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
+message(STATUS "status ${status}; standard error:\n${err}")
+if(NOT status STREQUAL "1")
+  message(FATAL_ERROR "exit status ${status}, expected 1")
+endif()
+string(FIND "${err}" "${expected_first_line}" at)
+if(NOT at EQUAL 0)
+  message(FATAL_ERROR "standard error does not begin with '${expected_first_line}'")
+endif()
+foreach(advice "xvfb-run zantrel" "ssh -X" "zantrel-cli")
+  string(FIND "${err}" "${advice}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the message does not mention '${advice}'")
+  endif()
+endforeach()
+string(FIND "${err}" "Reinstalling" at)
+if(NOT at EQUAL -1)
+  message(FATAL_ERROR "the message still advises reinstalling")
+endif()
