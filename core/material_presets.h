@@ -2,7 +2,6 @@
 // The material grades of the combo box and the texts each preset writes.
 
 #include <array>
-#include <optional>
 #include <string_view>
 
 namespace zantrel {
@@ -41,13 +40,6 @@ inline constexpr std::array<TMaterialPreset, 10> kMaterialPresets = {{
     {"215.0", "250", "2.06E5"},
     {"310", "250", "2.06E5"},
 }};
-
-// The index of the item whose text is exactly this one, if any.
-inline std::optional<int> MaterialIndex(std::string_view text) {
-    for (std::size_t i = 0; i < kMaterialItems.size(); ++i)
-        if (kMaterialItems[i] == text) return static_cast<int>(i);
-    return std::nullopt;
-}
 
 // The preset of an item index, or nothing for "自定义" and for no item (-1).
 inline const TMaterialPreset* MaterialPreset(int index) {

@@ -1,5 +1,6 @@
 #include "memory_window.h"
 
+#include "material_completion.h"
 #include "window_rules.h"
 
 namespace zantrel {
@@ -27,9 +28,9 @@ void TMemoryWindow::SelectModel(TMechanicalModel model) {
 }
 
 void TMemoryWindow::SetMaterialText(std::string text) {
-    const auto index = zantrel::MaterialIndex(text);
-    materialText_ = std::move(text);
-    materialIndex_ = index.value_or(-1);
+    TMaterialChoice choice = CompleteMaterialText(text);
+    materialText_ = std::move(choice.text);
+    materialIndex_ = choice.index;
     if (const auto presets = MaterialPresetTexts(materialIndex_))
         for (const auto& [field, presetText] : *presets) Text(field) = WithSeparator(presetText, separator_);
 }

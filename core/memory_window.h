@@ -42,9 +42,10 @@ public:
     void SelectModel(TMechanicalModel model) override;
 
     int MaterialIndex() const { return materialIndex_; }
-    // Puts a text into the material combo box: an item's text selects that
-    // item and, for a preset, writes its three texts into E, f and the
-    // deflection limit; any other text selects no item and writes nothing.
+    // Types a text into the material combo box: it is completed to the first
+    // item that begins with it (letter case ignored), which is selected and,
+    // for a preset, writes its three texts into E, f and the deflection limit;
+    // a text no item begins with selects no item and writes nothing.
     void SetMaterialText(std::string text) override;
 
     // The buttons, on the session's record. Calculate sets the check boxes

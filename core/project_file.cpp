@@ -10,6 +10,7 @@
 
 #include "whole_file.h"
 #include "window_rules.h"
+#include "material_completion.h"
 #include "material_presets.h"
 
 namespace zantrel {
@@ -186,8 +187,8 @@ TWindowSettings SettingsOverProject(const TProject& project, const TWindowSettin
     if (over.model) settings.model = over.model;
     if (over.material) {
         settings.material = over.material;
-        const auto index = MaterialIndex(*over.material);
-        if (const auto presets = MaterialPresetTexts(index.value_or(-1))) {
+        // The window completes the text as the material box does.
+        if (const auto presets = MaterialPresetTexts(CompleteMaterialText(*over.material).index)) {
             std::erase_if(settings.fields, [&presets](const auto& assignment) {
                 for (const auto& preset : *presets)
                     if (preset.field == assignment.first) return true;

@@ -18,7 +18,8 @@ public:
     virtual ~TSettableWindow() = default;
     // Selects a model; a change of model does what the model switch does.
     virtual void SelectModel(TMechanicalModel model) = 0;
-    // Puts a text into the material box; a preset's text writes its texts.
+    // Types a text into the material box, which completes it to the first
+    // item that begins with it (letter case ignored); a preset writes its texts.
     virtual void SetMaterialText(std::string text) = 0;
     virtual void SetFieldText(TInputField field, std::string text) = 0;
 };

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QWheelEvent>
 
+#include "material_completion.h"
+
 namespace zantrel::ui {
 
 TAutoCompleteComboBox::TAutoCompleteComboBox(QWidget* parent) : QComboBox(parent) {
@@ -53,10 +55,12 @@ void TAutoCompleteComboBox::wheelEvent(QWheelEvent* event) {
     QComboBox::wheelEvent(event);
 }
 
+// The material box's one rule, shared with the tools that read typed
+// material names.
 int TAutoCompleteComboBox::FirstItemBeginningWith(const QString& text) const {
-    if (text.isEmpty()) return -1;
+    const std::string typed = text.toStdString();
     for (int i = 0; i < count(); ++i)
-        if (itemText(i).startsWith(text, Qt::CaseInsensitive)) return i;
+        if (ItemBeginsWith(itemText(i).toStdString(), typed)) return i;
     return -1;
 }
 

@@ -34,7 +34,11 @@ struct TInterrupted {};
 class TBatchRun {
 public:
     TBatchRun(const TBatchOptions& options, std::ostream& out, std::ostream& err)
-        : options_(options), out_(out), err_(err), progress_(err, options.terminal, options.totalBytes) {
+        : options_(options),
+          out_(out),
+          err_(err),
+          progress_(err, options.terminal, options.totalBytes),
+          encoder_(options.encoding) {
         if (options.reportsDirectory) {
             reports_ =
                 std::make_unique<TReportDirectory>(*options.reportsDirectory, options.format, options.protectedFiles);
@@ -50,7 +54,8 @@ public:
         if (AllEmpty(cells)) return;
         if (!columns_) {
             columns_.emplace(cells, row, options_.sourceName);
-            out_ << kSummaryHeader << '\n';
+            std::string lost;
+            out_ << encoder_.Preamble() << encoder_.Encode(std::string(kSummaryHeader) + '\n', lost);
             Flush();
         } else {
             Mullion(cells, row);
@@ -70,7 +75,8 @@ public:
     // row that names why, so that the summary never looks complete.
     void Stop(const std::string& why) {
         if (!columns_) return;
-        out_ << StopRow(why);
+        std::string lost;
+        out_ << encoder_.Encode(StopRow(why), lost);
         out_.flush();
     }
 
@@ -83,6 +89,7 @@ public:
         if (summarised_ == 0)
             throw TScheduleError(options_.sourceName + ": no rows (the schedule holds only its header row)");
         if (anyError_) return kExitError;
+        if (anyWarned_) return kExitWarned;
         if (anyFailed_) return kExitCheckFailed;
         return kExitPassed;
     }
@@ -111,6 +118,7 @@ private:
         mullion.settings.settings.fields.clear();
         mullion.settings.modelText = "simple";
         mullion.outcome = {};
+        mullion.warnings.clear();
         mullion.done = false;
         mullion.error = columns_->ReadRow(cells, mullion.settings);
         if (!mullion.error) mullion.error = ApplyRowProject(mullion, options_);
@@ -151,19 +159,36 @@ private:
     }
 
     void Write(const TMullion& mullion) {
+        std::string place = options_.sourceName + ": row " + std::to_string(mullion.row);
+        if (!mullion.id.empty()) place += " (id " + mullion.id + ")";
+        for (const TInputWarning& warning : mullion.warnings) {
+            anyWarned_ = true;
+            const auto column = warning.field ? columns_->FieldColumn(*warning.field) : std::nullopt;
+            Message(place + (column ? ", " + columns_->ColumnName(*column) : std::string()) +
+                    ": warning: " + warning.text);
+        }
         std::string errorText;
         if (const auto& error = mullion.error) {
             anyError_ = true;
             const std::string where = error->column ? columns_->ColumnName(*error->column) + ": " : std::string();
             errorText = where + error->message;
             errorText = EscapeControls(errorText);
-            std::string place = options_.sourceName + ": row " + std::to_string(mullion.row);
-            if (!mullion.id.empty()) place += " (id " + mullion.id + ")";
             Message(place + (where.empty() ? ": " : ", " + where) + error->message);
         } else if (!mullion.outcome.Passed()) {
             anyFailed_ = true;
         }
-        AppendSummaryRow(summary_, mullion, errorText, options_.separator);
+        if (options_.encoding != TSummaryEncoding::Gbk) {
+            AppendSummaryRow(summary_, mullion, errorText, options_.separator);
+        } else {
+            row_.clear();
+            AppendSummaryRow(row_, mullion, errorText, options_.separator);
+            std::string lost;
+            summary_ += encoder_.Encode(row_, lost);
+            if (!lost.empty()) {
+                anyError_ = true;
+                Message(place + ": the summary's encoding cannot hold \"" + lost + "\"; written as \"?\"");
+            }
+        }
         lastSummarised_ = mullion.row;
         ++summarised_;
     }
@@ -172,6 +197,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     TProgress progress_;
+    TSummaryEncoder encoder_;
     std::unique_ptr<TReportDirectory> reports_;
     std::optional<TScheduleColumns> columns_;       // once the header row is read
     std::unique_ptr<TSeenIds> reportIds_;           // only with report files
@@ -179,11 +205,13 @@ private:
     std::vector<TMullion> block_;                   // the first used_ are the rows of the block being read
     std::size_t used_ = 0;
     std::string summary_;  // the summary rows of a block
+    std::string row_;      // a summary row before its encoding
     std::uint64_t rows_ = 0;
     std::uint64_t lastSummarised_ = 0;
     std::uint64_t summarised_ = 0;
     bool anyError_ = false;
     bool anyFailed_ = false;
+    bool anyWarned_ = false;
 };
 
 }  // namespace

@@ -48,6 +48,8 @@ void TBlockCalculator::CalculateMullion(TMullion& mullion, const TScheduleColumn
     // Without reports the row is only checked: nothing is written, the
     // verdicts are the same as a Calculate's.
     const TCalculationResult result = reports_ ? window.Calculate(session) : session.Check(window, window.Model());
+    mullion.warnings = CommandWarnings(mullion.settings.settings, window, session.Data(), TInputUse::Calculate,
+                                       !result.error || result.error->stage != TCalculationStage::Reading);
     if (const auto& error = result.error) {
         const auto column = error->field ? columns.FieldColumn(*error->field) : std::nullopt;
         mullion.error = TRowError{column, ErrorBoxText(error->message)};

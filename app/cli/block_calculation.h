@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calculation_outcome.h"
+#include "input_warnings.h"
 #include "memory_window.h"
 #include "schedule_columns.h"
 #include "report_document.h"
@@ -31,6 +32,7 @@ struct TMullion {
     TTitleBlock title;                      // of its report
     std::optional<TReportDocument> report;  // calculated, waiting to be written on the main thread
     std::optional<TRowError> error;         // set when reading, calculating or writing its report failed
+    std::vector<TInputWarning> warnings;    // the material's defaults, implausible inputs
     // What Calculate found, once it has run without error.
     TCalculationOutcome outcome;
     double sigma = 0, f = 0, umax = 0;

@@ -25,6 +25,7 @@
 #include "message_text.h"
 #include "model_names.h"
 #include "session_command.h"
+#include "summary_encoding.h"
 #include "usage_error.h"
 #include "version.h"
 
@@ -78,8 +79,9 @@ void AddSingleCommandOptions(CLI::App& command, TSingleCommandOptions& options) 
             },
             "MODEL"));
     command.add_option("--material", options.material,
-                       "The material text as picked or typed in the material box; a preset grade fills f, "
-                       "DeflLimitN and E unless they are given");
+                       "The material text as typed in the material box, completed to the first grade that "
+                       "begins with it (Q235 -> Q235(壁厚≤16)); a preset grade fills f, DeflLimitN and E unless "
+                       "they are given");
     command.add_option("--separator", options.separator, "The decimal separator of the field texts and of the report");
     command.add_option("--input", options.input,
                        "A project file (JSON) saved by the window or the tool; the other options and NAME=TEXT "
@@ -121,11 +123,12 @@ TSingleCommand SingleCommand(const TSingleCommandOptions& options) {
 }
 
 int RunBatchCommand(const std::string& schedule, const std::optional<std::string>& reports, const std::string& format,
-                    const std::string& separator, const TTitleBlock& title, std::istream& in, std::ostream& out,
-                    std::ostream& err) {
+                    const std::string& separator, const TTitleBlock& title, const std::string& encoding,
+                    std::istream& in, std::ostream& out, std::ostream& err) {
     if (const std::string problem = SeparatorProblem(separator); !problem.empty()) throw TUsageError(problem);
     TBatchOptions options;
     options.separator = separator;
+    options.encoding = *SummaryEncodingFromName(encoding);
     options.format = *CheckedFormatName(format);
     options.title = title;
     if (reports) {
@@ -174,14 +177,16 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
     TSingleCommandOptions reportOptions;
     CLI::App* report = app.add_subcommand("report",
                                           "Calculate: print the report and the conclusion "
-                                          "(status 0 both checks satisfied, 1 one not, 2 error)");
+                                          "(status 0 both checks satisfied, 1 one not, 2 error, "
+                                          "3 warned: see standard error)");
     AddSingleCommandOptions(*report, reportOptions);
     AddDocumentOptions(*report, reportOptions);
 
     TSingleCommandOptions preselectOptions;
     CLI::App* preselect = app.add_subcommand("preselect",
                                              "Section pre-selection: print the required Wx and Ix "
-                                             "and the reference series");
+                                             "and the reference series (status 0, 2 error, "
+                                             "3 warned: see standard error)");
     AddSingleCommandOptions(*preselect, preselectOptions);
 
     std::string sessionFile = "-";
@@ -198,9 +203,11 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
     std::string format = "txt";
     std::string batchSeparator = ".";
     TTitleBlock batchTitle;
+    std::string encoding = "utf-8-bom";
     CLI::App* batch = app.add_subcommand("batch",
                                          "Check every mullion of a schedule (CSV) and print a summary CSV "
-                                         "(status 0 all pass, 1 any fails a check, 2 any row not checked)");
+                                         "(status 0 all pass, 1 any fails a check, 2 any row not checked, "
+                                         "3 any row warned)");
     batch->add_option("schedule", schedule, "The schedule: CSV with a header row (- reads standard input)")->required();
     batch->add_option("--reports", reportsDirectory, "Write each mullion's report to DIR/<id>.txt (or another format)");
     batch->add_option("--format", format, "The report files' form: txt, md, html, odt or pdf")
@@ -208,11 +215,23 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
     batch->add_option("--project", batchTitle.project, "The project's name, for the reports' title blocks");
     batch->add_option("--engineer", batchTitle.engineer, "The engineer, for the reports' title blocks");
     batch->add_option("--separator", batchSeparator, "The decimal separator of the cells and of the summary");
+    batch
+        ->add_option("--encoding", encoding,
+                     "The summary's encoding: utf-8-bom (the default, which spreadsheet programs recognise), "
+                     "utf-8 or gbk")
+        ->check(CLI::Validator(
+            [](std::string& name) {
+                return SummaryEncodingFromName(name)
+                           ? std::string()
+                           : "unknown encoding \"" + name + "\" (use " + std::string(kSummaryEncodingNames) + ")";
+            },
+            "ENCODING"));
     batch->footer("Columns: id, model (simple, double, 单跨, 双跨), material, " + InputSymbolList() +
-                  ", project, location, engineer, project_file. Missing columns and empty cells keep the window's "
-                  "initial texts (or the texts of the row's project file, relative to the schedule's folder); a "
-                  "preset material fills f, DeflLimitN and E unless they are given. UTF-8 (with or without BOM) "
-                  "and GBK are read.");
+                  ", project, location, engineer, project_file, in any letter case, or by the report's names "
+                  "(力学模型, 立柱材质, 风荷载标准值 or 风荷载标准值Wk, ...). Missing columns and empty cells keep the "
+                  "window's initial texts (or the texts of the row's project file, relative to the schedule's "
+                  "folder); a preset material fills f, DeflLimitN and E unless they are given. UTF-8 (with or "
+                  "without BOM) and GBK are read.");
 
     try {
         app.parse(argc, argv);
@@ -240,7 +259,8 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
             return RunSession(file, out, err);
         }
         if (*batch)
-            return RunBatchCommand(schedule, reportsDirectory, format, batchSeparator, batchTitle, in, out, err);
+            return RunBatchCommand(schedule, reportsDirectory, format, batchSeparator, batchTitle, encoding, in, out,
+                                   err);
     } catch (const TUsageError& e) {
         err << "zantrel-cli: " << EscapeControls(e.what()) << '\n';
         return kExitError;

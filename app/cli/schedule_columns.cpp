@@ -1,6 +1,8 @@
 #include "schedule_columns.h"
 
+#include "ascii_case.h"
 #include "field_assignments.h"
+#include "input_names.h"
 #include "input_fields.h"
 #include "message_text.h"
 #include "model_names.h"
@@ -10,32 +12,32 @@ namespace zantrel::cli {
 
 TScheduleColumns::TScheduleColumns(std::span<const std::string> cells, std::uint64_t row,
                                    const std::string& sourceName) {
-    std::vector<std::string> seen;
     std::optional<std::size_t> idColumn;
     for (std::size_t j = 0; j < cells.size(); ++j) {
         TColumn column;
         column.name = cells[j];
         const std::string where =
             sourceName + ": row " + std::to_string(row) + ", column " + std::to_string(j + 1) + ": ";
-        if (column.name.empty()) {
+        const std::string_view name = column.name;
+        if (name.empty()) {
             column.kind = TKind::Unnamed;
-        } else if (column.name == "id") {
+        } else if (SameIgnoringAsciiCase(name, "id")) {
             column.kind = TKind::Id;
-        } else if (column.name == "model") {
+        } else if (SameIgnoringAsciiCase(name, "model") || name == "力学模型") {
             column.kind = TKind::Model;
-        } else if (column.name == "material") {
+        } else if (SameIgnoringAsciiCase(name, "material") || name == "立柱材质") {
             column.kind = TKind::Material;
-        } else if (column.name == "project") {
+        } else if (SameIgnoringAsciiCase(name, "project")) {
             column.kind = TKind::Project;
-        } else if (column.name == "location") {
+        } else if (SameIgnoringAsciiCase(name, "location")) {
             column.kind = TKind::Location;
-        } else if (column.name == "engineer") {
+        } else if (SameIgnoringAsciiCase(name, "engineer")) {
             column.kind = TKind::Engineer;
-        } else if (column.name == "project_file") {
+        } else if (SameIgnoringAsciiCase(name, "project_file")) {
             column.kind = TKind::ProjectFile;
-        } else if (const TInputFieldInfo* info = FindInputField(column.name)) {
+        } else if (const auto field = FindInputFieldByName(name)) {
             column.kind = TKind::Field;
-            column.field = info->field;
+            column.field = *field;
         } else {
             // NUL bytes between the letters: UTF-16 saved without its byte-order mark.
             const std::string hint = column.name.find('\0') != std::string::npos
@@ -43,12 +45,17 @@ TScheduleColumns::TScheduleColumns(std::span<const std::string> cells, std::uint
                                          : "";
             throw TScheduleError(where + "unknown column \"" + EscapeControls(column.name) +
                                  "\" (the columns are id, model, material, " + InputSymbolList() +
-                                 ", project, location, engineer, project_file)" + hint);
+                                 ", project, location, engineer, project_file, in any letter case, or the report's "
+                                 "names of the inputs)" +
+                                 hint);
         }
-        if (!column.name.empty()) {
-            for (const std::string& name : seen)
-                if (name == column.name) throw TScheduleError(where + "the column \"" + name + "\" is named twice");
-            seen.push_back(column.name);
+        // One column for each thing, however it is named ("Wk", "wk", "风荷载标准值").
+        for (std::size_t k = 0; k < columns_.size(); ++k) {
+            const TColumn& earlier = columns_[k];
+            if (column.kind != TKind::Unnamed && earlier.kind == column.kind &&
+                (column.kind != TKind::Field || earlier.field == column.field))
+                throw TScheduleError(where + "the column \"" + EscapeControls(column.name) + "\" names what " +
+                                     ColumnName(k) + " names already");
         }
         if (column.kind == TKind::Id) idColumn = j;
         columns_.push_back(std::move(column));

@@ -42,8 +42,11 @@ class TScheduleColumns {
 public:
     // Reads the header row: "id", "model", "material", the input symbols and
     // the title block's "project", "location", "engineer" and "project_file",
-    // each at most once, empty names allowed. An unknown or repeated name, or
-    // no "id" column, raises TScheduleError naming the source, row and column.
+    // ASCII letters in any case, or the report's Chinese names ("力学模型",
+    // "立柱材质", "风荷载标准值" with or without "Wk"), each thing at most
+    // once, empty names allowed. An unknown name, a second column for the same
+    // thing, or no "id" column, raises TScheduleError naming the source, row
+    // and column.
     TScheduleColumns(std::span<const std::string> header, std::uint64_t row, const std::string& sourceName);
 
     std::size_t IdColumn() const { return idColumn_; }

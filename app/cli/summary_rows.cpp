@@ -47,16 +47,15 @@ void AppendSummaryRow(std::string& line, const TMullion& mullion, const std::str
             cell(SuggestionText(outcome.suggestion));
         line += ',';
     }
+    line += ',';
+    AppendCsvCell(line, DefuseFormula(EscapeControls(JoinedWarnings(mullion.warnings))));
     line += '\n';
 }
-
-}  // namespace zantrel::cli
-
-namespace zantrel::cli {
 
 std::string StopRow(const std::string& why) {
     std::string line = ",,,,,,,,,";
     AppendCsvCell(line, DefuseFormula(EscapeControls(why)));
+    line += ',';
     return line + '\n';
 }
 

@@ -10,7 +10,7 @@ namespace zantrel::cli {
 
 // The columns of the summary, in order.
 inline constexpr std::string_view kSummaryHeader =
-    "id,model,Sigma,f,strength,Umax,allowance,deflection,suggestion,error";
+    "id,model,Sigma,f,strength,Umax,allowance,deflection,suggestion,error,warning";
 
 // A cell as CSV writes it: quoted, its quotes doubled, when it holds a
 // comma, a quote or a line break ("a,b" -> "\"a,b\"").
@@ -18,8 +18,9 @@ void AppendCsvCell(std::string& line, std::string_view cell);
 
 // Appends the summary row of a mullion, line break included: its results
 // with the numbers in the given separator, or, for a row with an error, empty
-// result cells and the error (where it is, then the message) in the last column.
-// The text cells that come from the schedule (id, model, error) are defused
+// result cells and the error (where it is, then the message) in the error
+// column; then its warnings, joined by "; ", in the last column. The text
+// cells that may hold schedule text (id, model, error, warning) are defused
 // against formulas (DefuseFormula); the numbers stay plain.
 void AppendSummaryRow(std::string& line, const TMullion& mullion, const std::string& errorText,
                       const std::string& separator);

@@ -28,8 +28,9 @@ TBatchRun Batch(const std::string& schedule, TBatchOptions options = {}) {
     return {status, out.str(), err.str()};
 }
 
+// The summary as written by default: UTF-8 with a byte-order mark.
 std::string Summary(const std::vector<std::string>& rows) {
-    std::string text = std::string(kSummaryHeader) + "\n";
+    std::string text = "\xEF\xBB\xBF" + std::string(kSummaryHeader) + "\n";
     for (const std::string& row : rows) text += row + "\n";
     return text;
 }
@@ -53,7 +54,7 @@ protected:
     fs::path root_;
 };
 
-constexpr const char* kInitialRow = "78.16,85.5,强度满足!,13.59,18,挠度满足!,,";
+constexpr const char* kInitialRow = "78.16,85.5,强度满足!,13.59,18,挠度满足!,,,";
 
 TEST(Batch, EveryRowStartsFromAFreshWindowAndRecord) {
     // The first row changes loads, model, material and the suggestion boxes;
@@ -66,9 +67,9 @@ TEST(Batch, EveryRowStartsFromAFreshWindowAndRecord) {
         "D,simple\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, Summary({
-                           "A,double,144.43,70,强度不满足!,7.1,13,挠度满足!,,",
+                           "A,double,144.43,70,强度不满足!,7.1,13,挠度满足!,,,",
                            std::string("B,simple,") + kInitialRow,
-                           "C,simple,78.16,70,强度不满足!,13.59,18,挠度满足!,多跨铰接连续：静定梁、一次超静定梁,",
+                           "C,simple,78.16,70,强度不满足!,13.59,18,挠度满足!,多跨铰接连续：静定梁、一次超静定梁,,",
                            std::string("D,simple,") + kInitialRow,
                        }));
     EXPECT_EQ(run.err, "");
@@ -107,7 +108,19 @@ INSTANTIATE_TEST_SUITE_P(
     Refused, BatchHeader,
     testing::Values(THeaderCase{"UnknownColumn", "id,Wkk\nA,1\n", "s.csv: row 1, column 2: unknown column \"Wkk\""},
                     THeaderCase{"ColumnNamedTwice", "id,Wk,Wk\nA,1,2\n",
-                                "s.csv: row 1, column 3: the column \"Wk\" is named twice"},
+                                "s.csv: row 1, column 3: the column \"Wk\" names what column 2 (Wk) names already"},
+                    THeaderCase{"ColumnNamedTwiceInAnotherCase", "id,Wk,wK\nA,1,2\n",
+                                "s.csv: row 1, column 3: the column \"wK\" names what column 2 (Wk) names already"},
+                    THeaderCase{"ColumnNamedTwiceInChinese", "ID,风荷载标准值,Wk\nA,1,2\n",
+                                "s.csv: row 1, column 3: the column \"Wk\" names what column 2 (风荷载标准值) names "
+                                "already"},
+                    THeaderCase{"IdNamedTwice", "id,Id\nA,B\n",
+                                "s.csv: row 1, column 2: the column \"Id\" names what column 1 (id) names already"},
+                    THeaderCase{"ProjectColumnNamedTwiceInAnotherCase", "id,project,Project\nA,B,C\n",
+                                "s.csv: row 1, column 3: the column \"Project\" names what column 2 (project) names "
+                                "already"},
+                    THeaderCase{"ChineseNameWithAnotherSymbol", "id,风荷载标准值Ek\nA,1\n",
+                                "s.csv: row 1, column 2: unknown column \"风荷载标准值Ek\""},
                     THeaderCase{"NoIdColumn", "model,Wk\nsimple,1\n", "s.csv: row 1: no \"id\" column"},
                     THeaderCase{"Empty", "", "s.csv: the schedule is empty"},
                     THeaderCase{"OnlyEmptyCells", ",,\n\n", "s.csv: the schedule is empty"}),
@@ -125,8 +138,8 @@ TEST(Batch, DecimalCommaWithSemicolons) {
     const TBatchRun run = Batch("id;Wk;f\nA;1,5;70\nB;1.5;\n", options);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out,
-              Summary({"A,simple,\"78,16\",70,强度不满足!,\"13,59\",18,挠度满足!,多跨铰接连续：静定梁、一次超静定梁,",
-                       "B,simple,,,,,,,,column 2 (Wk): '1.5' is not a valid floating point value."}));
+              Summary({"A,simple,\"78,16\",70,强度不满足!,\"13,59\",18,挠度满足!,多跨铰接连续：静定梁、一次超静定梁,,",
+                       "B,simple,,,,,,,,column 2 (Wk): '1.5' is not a valid floating point value.,"}));
     EXPECT_EQ(run.err, "s.csv: row 3 (id B), column 2 (Wk): '1.5' is not a valid floating point value.\n");
 }
 
@@ -161,7 +174,7 @@ TEST_F(ReportFiles, MarkdownFencesTheReport) {
     TBatchOptions options;
     options.reportsDirectory = root_;
     options.format = TReportFormat::Markdown;
-    ASSERT_EQ(Batch("id,material,f\nM_1,``` x,40\n", options).status, 1);
+    ASSERT_EQ(Batch("id,material,f,E,DeflLimitN\nM_1,``` x,40,0.7E5,180\n", options).status, 1);
     const std::string page = ReadFile(root_ / "M_1.md");
     // A material text with a run of three backticks gets a longer fence.
     EXPECT_TRUE(page.starts_with("# M\\_1\n\n````text\nZantrel\n[基本信息]\n")) << page;
@@ -216,13 +229,16 @@ TEST(Batch, AnErrorNamesTheColumnOfItsFieldAndKeepsItsWholeText) {
         ",C,,0\n"
         "85.5,D,1.5,16\n"s);
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out,
-              Summary({"A,simple,,,,,,,,column 1 (f): '1\\x005' is not a valid floating point value.",
-                       "B,simple,,,,,,,,column 3 (Wk): Floating point overflow.",
-                       "C,simple,,,,,,,,Floating point division by zero.", std::string("D,simple,") + kInitialRow}));
+    EXPECT_EQ(run.out, Summary({"A,simple,,,,,,,,column 1 (f): '1\\x005' is not a valid floating point value.,",
+                                "B,simple,,,,,,,,column 3 (Wk): Floating point overflow.,",
+                                "C,simple,,,,,,,,Floating point division by zero.,"
+                                "An (立柱净截面面积) = 0: a section value must be positive",
+                                std::string("D,simple,") + kInitialRow}));
     EXPECT_EQ(run.err,
               "s.csv: row 2 (id A), column 1 (f): '1\\x005' is not a valid floating point value.\n"
               "s.csv: row 3 (id B), column 3 (Wk): Floating point overflow.\n"
+              "s.csv: row 4 (id C), column 4 (An): warning: An (立柱净截面面积) = 0: a section value must "
+              "be positive\n"
               "s.csv: row 4 (id C): Floating point division by zero.\n"s);
 }
 
@@ -234,9 +250,99 @@ TEST(Batch, ModelNamesAreThoseOfEveryOtherDoor) {
     EXPECT_NE(out.find("\nB,double,"), std::string::npos) << out;
     EXPECT_NE(out.find("\nC,simple,"), std::string::npos) << out;
     EXPECT_NE(out.find("D,triple,,,,,,,,\"column 2 (model): unknown model \"\"triple\"\" (use simple, double, 单跨 or "
-                       "双跨)\"\n"),
+                       "双跨)\",\n"),
               std::string::npos)
         << out;
+}
+
+// Headers as people type them: any letter case, the report's Chinese names
+// with or without the symbol. The summary is that of the plain names.
+TEST(Batch, ColumnsAreNamedInAnyCaseAndByTheReportsNames) {
+    const char* rows = "A,double,Q345(壁厚≤16),4,3.6,1.3,1.1\nB,simple,,2,3,1.4,1.05\n";
+    const TBatchRun plain = Batch(std::string("id,model,material,Wk,L,GammaW,GammaP\n") + rows);
+    ASSERT_EQ(plain.err, "");
+    for (const char* header : {"ID,MODEL,Material,wk,l,gammaw,GAMMAP\n",
+                               "id,力学模型,立柱材质,风荷载标准值,立柱跨度,风荷载分项系数,材料塑性发展系数\n",
+                               "id,力学模型,立柱材质,风荷载标准值Wk,立柱跨度L,风荷载分项系数γw,材料塑性发展系数γ\n",
+                               "id,model,material,风荷载标准值WK,立柱跨度l,风荷载分项系数GammaW,GammaP\n"}) {
+        const TBatchRun run = Batch(std::string(header) + rows);
+        EXPECT_EQ(run.status, plain.status) << header;
+        EXPECT_EQ(run.out, plain.out) << header;
+        EXPECT_EQ(run.err, "") << header;
+    }
+}
+
+// A material cell is read as the window's box completes typing; a text that
+// stays no preset grade says which defaults it used.
+TEST(Batch, MaterialsAreCompletedAndDefaultsAreWarnedOf) {
+    const TBatchRun run = Batch("id,material,f\nA,Q235\nB,q235(壁厚≤16)\nC,Q235(壁厚<=16)\nD,自定义,215\n");
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.out, Summary({"A,simple,78.16,215,强度满足!,4.62,13,挠度满足!,,,",
+                                "B,simple,78.16,215,强度满足!,4.62,13,挠度满足!,,,",
+                                "C,simple,78.16,85.5,强度满足!,13.59,18,挠度满足!,,,\"material \"\"Q235(壁厚<=16)\"\" "
+                                "is no preset grade; the defaults used: f = 85.5, DeflLimitN = 180, E = 0.7E5\"",
+                                "D,simple,78.16,215,强度满足!,13.59,18,挠度满足!,,,\"material \"\"自定义\"\" has no "
+                                "preset values; the defaults used: DeflLimitN = 180, E = 0.7E5\""}));
+    EXPECT_EQ(run.err,
+              "s.csv: row 4 (id C): warning: material \"Q235(壁厚<=16)\" is no preset grade; the defaults used: "
+              "f = 85.5, DeflLimitN = 180, E = 0.7E5\n"
+              "s.csv: row 5 (id D): warning: material \"自定义\" has no preset values; the defaults used: "
+              "DeflLimitN = 180, E = 0.7E5\n");
+}
+
+// Every warning of a row, in the warning column and on standard error with
+// its column; a warning outranks a failed check in the status, an error
+// outranks a warning.
+TEST(Batch, ImplausibleInputsAreWarnedOfBesideTheirResults) {
+    const TBatchRun run = Batch("id,L,Wk,Ek\nA,0,-1,-0.5\nB,,,\nC,3.3,,\n");
+    EXPECT_EQ(run.status, 3);
+    const std::string warningA =
+        "Wk (风荷载标准值) = -1: a load cannot be negative; Ek (地震荷载标准值) = -0.5: a load cannot be negative; "
+        "L (立柱跨度) = 0: a span must be positive";
+    EXPECT_NE(run.out.find("\nA,simple,"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(",,," + warningA + "\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err,
+              "s.csv: row 2 (id A), column 3 (Wk): warning: Wk (风荷载标准值) = -1: a load cannot be negative\n"
+              "s.csv: row 2 (id A), column 4 (Ek): warning: Ek (地震荷载标准值) = -0.5: a load cannot be "
+              "negative\n"
+              "s.csv: row 2 (id A), column 2 (L): warning: L (立柱跨度) = 0: a span must be positive\n");
+
+    EXPECT_EQ(Batch("id,Wk,f\nA,-1,\nB,,40\n").status, 3);
+    EXPECT_EQ(Batch("id,Wk,f\nA,-1,\nB,,x\n").status, 2);
+}
+
+std::string Encoded(const std::string& schedule, const char* name) {
+    TBatchOptions options;
+    options.encoding = *SummaryEncodingFromName(name);
+    return Batch(schedule, options).out;
+}
+
+TEST(Batch, TheSummaryInEachEncoding) {
+    const std::string schedule = "id,f\n立柱-1,70\n";
+    const std::string row = "78.16,70,强度不满足!,13.59,18,挠度满足!,多跨铰接连续：静定梁、一次超静定梁,,\n";
+    const std::string utf8 = std::string(kSummaryHeader) + "\n立柱-1,simple," + row;
+    EXPECT_EQ(Encoded(schedule, "utf-8-bom"), "\xEF\xBB\xBF" + utf8);
+    EXPECT_EQ(Encoded(schedule, "utf-8"), utf8);
+    EXPECT_EQ(Encoded(schedule, "GBK"), std::string(kSummaryHeader) +
+                                            "\n\xC1\xA2\xD6\xF9-1,simple,78.16,70,"
+                                            "\xC7\xBF\xB6\xC8\xB2\xBB\xC2\xFA\xD7\xE3!,13.59,18,"
+                                            "\xC4\xD3\xB6\xC8\xC2\xFA\xD7\xE3!,"
+                                            "\xB6\xE0\xBF\xE7\xBD\xC2\xBD\xD3\xC1\xAC\xD0\xF8\xA3\xBA"
+                                            "\xBE\xB2\xB6\xA8\xC1\xBA\xA1\xA2"
+                                            "\xD2\xBB\xB4\xCE\xB3\xAC\xBE\xB2\xB6\xA8\xC1\xBA,,\n");
+    EXPECT_EQ(SummaryEncodingFromName("latin1"), std::nullopt);
+}
+
+TEST(Batch, ACharacterGbkCannotHoldIsMarkedAndReported) {
+    TBatchOptions options;
+    options.encoding = TSummaryEncoding::Gbk;
+    const TBatchRun run = Batch("id\nM-\xF0\x9F\x98\x80-1\nM-2\n", options);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.out.find("\nM-?-1,simple,78.16,"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nM-2,simple,78.16,"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err,
+              "s.csv: row 2 (id M-\xF0\x9F\x98\x80-1): the summary's encoding cannot hold "
+              "\"\xF0\x9F\x98\x80\"; written as \"?\"\n");
 }
 
 }  // namespace
@@ -248,7 +354,8 @@ namespace {
 // Without report files the rows are only checked, not reported: the summary,
 // the messages and the status are the same as when every report is written,
 // for passing and failing rows, a suggestion of each kind, an error in a
-// field, in the formulas and in judging after the report was begun.
+// field, in the formulas and in judging after the report was begun, and the
+// warnings of implausible inputs.
 TEST_F(ReportFiles, CheckingWithoutReportsSummarisesAsCalculatingWithThem) {
     std::string schedule = "id,model,Wk,f,DeflLimitN,An,Ix\n";
     for (int i = 0; i < 300; ++i) {
@@ -264,7 +371,8 @@ TEST_F(ReportFiles, CheckingWithoutReportsSummarisesAsCalculatingWithThem) {
     EXPECT_EQ(checked.out, reported.out);
     EXPECT_EQ(checked.err, reported.err);
     for (const char* found : {"强度不满足!", "挠度不满足!", "：静定梁、一次超静定梁,", "：一次超静定梁,",
-                              "各力学模型可能均不满足!", "Floating point division by zero", "column 4 (f)"})
+                              "各力学模型可能均不满足!", "Floating point division by zero", "column 4 (f)",
+                              ",An (立柱净截面面积) = 0: a section value must be positive\n"})
         EXPECT_NE(checked.out.find(found), std::string::npos) << found;
 }
 

@@ -266,8 +266,9 @@ const THostileCase kHostileCases[] = {
      .check =
          [](const TRun& run) {
              ExpectSummaryRows(run, 1, true);
-             EXPECT_TRUE(run.out.starts_with(
-                 "id,model,Sigma,f,strength,Umax,allowance,deflection,suggestion,error\nB,simple,78.16"));
+             EXPECT_TRUE(
+                 run.out.starts_with("\xEF\xBB\xBFid,model,Sigma,f,strength,Umax,allowance,deflection,suggestion,error,"
+                                     "warning\nB,simple,78.16"));
          }},
     {.name = "TextAfterAClosingQuote",
      .args = {"batch", "-"},
@@ -283,7 +284,7 @@ const THostileCase kHostileCases[] = {
                    "line break or another control character \\(\\\\x1b\\)"},
     {.name = "TerminalEscapesInAFieldText",
      .args = {"report", "Wk=\x1b[2J"},
-     .errPattern = "^'\\\\x1b\\[2J' is not a valid floating point value.\n$"},
+     .errPattern = "^zantrel-cli: Wk \\(风荷载标准值\\): '\\\\x1b\\[2J' is not a valid floating point value.\n$"},
 
     // 5. An overlong line or cell is refused soon, whole files are read in linear time.
     {.name = "AHugeLineWithoutALineEnd",

@@ -1,5 +1,6 @@
 #include "report_command.h"
 
+#include <cstring>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -90,12 +91,77 @@ INSTANTIATE_TEST_SUITE_P(
                     2,
                     68,
                     "        =13.59mm",
-                    "Floating point division by zero.\n"},
-        TStatusCase{
-            "ZeroLimitDouble", {"DeflLimitN=0"}, kDouble, 2, 75, "    =4.32mm", "Floating point division by zero.\n"},
-        TStatusCase{"RefusedText", {"Wk=1,5"}, kSimple, 2, 0, "", "'1,5' is not a valid floating point value.\n"},
-        TStatusCase{"EmptyText", {"La="}, kSimple, 2, 0, "", "'' is not a valid floating point value.\n"},
-        TStatusCase{"StoreOverflow", {"Ix=1E400"}, kSimple, 2, 0, "", "Floating point overflow.\n"}),
+                    "zantrel-cli: warning: DeflLimitN (挠度限值) = 0: the deflection limit must be positive\n"
+                    "zantrel-cli: Floating point division by zero.\n"},
+        TStatusCase{"ZeroLimitDouble",
+                    {"DeflLimitN=0"},
+                    kDouble,
+                    2,
+                    75,
+                    "    =4.32mm",
+                    "zantrel-cli: warning: DeflLimitN (挠度限值) = 0: the deflection limit must be positive\n"
+                    "zantrel-cli: Floating point division by zero.\n"},
+        // The error names the field it arose in; the error box's text follows unchanged.
+        TStatusCase{"RefusedText",
+                    {"Wk=1,5"},
+                    kSimple,
+                    2,
+                    0,
+                    "",
+                    "zantrel-cli: Wk (风荷载标准值): '1,5' is not a valid floating point value.\n"},
+        TStatusCase{"FirstRefusedInReadingOrder",
+                    {"Ek=xyz", "Wk=abc"},
+                    kSimple,
+                    2,
+                    0,
+                    "",
+                    "zantrel-cli: Wk (风荷载标准值): 'abc' is not a valid floating point value.\n"},
+        TStatusCase{"EmptyText",
+                    {"La="},
+                    kSimple,
+                    2,
+                    0,
+                    "",
+                    "zantrel-cli: La (短跨长): '' is not a valid floating point value.\n"},
+        TStatusCase{"StoreOverflow",
+                    {"Ix=1E400"},
+                    kSimple,
+                    2,
+                    0,
+                    "",
+                    "zantrel-cli: Ix (绕强轴惯性矩): Floating point overflow.\n"},
+        // Meaningless inputs whose checks pass: the report is written whole,
+        // the warning goes beside it, and the status tells.
+        TStatusCase{"NegativeWind",
+                    {"Wk=-50"},
+                    kSimple,
+                    3,
+                    73,
+                    "强度满足!",
+                    "zantrel-cli: warning: Wk (风荷载标准值) = -50: a load cannot be negative\n"},
+        TStatusCase{"ZeroSpan",
+                    {"L=0"},
+                    kSimple,
+                    3,
+                    73,
+                    "强度满足!",
+                    "zantrel-cli: warning: L (立柱跨度) = 0: a span must be positive\n"},
+        TStatusCase{"WarnedAndFailed",
+                    {"Gk=-1", "f=40"},
+                    kSimple,
+                    3,
+                    74,
+                    "各力学模型可能均不满足!",
+                    "zantrel-cli: warning: Gk (自重荷载标准值) = -1: a load cannot be negative\n"},
+        TStatusCase{"ShortSpanBeyondTheLength",
+                    {"La=3.5"},
+                    kDouble,
+                    3,
+                    80,
+                    "强度不满足!",
+                    "zantrel-cli: warning: La (短跨长) = 3.5 is not less than L (立柱跨度) = 3.3: the long span "
+                    "Lb = L - La must be positive\n"},
+        TStatusCase{"ShortSpanUnusedBySimpleBeam", {"La=-1"}, kSimple, 0, 73, "强度满足!", ""}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Report, APresetMaterialFillsItsFieldsUnlessGiven) {
@@ -108,7 +174,7 @@ TEST(Report, APresetMaterialFillsItsFieldsUnlessGiven) {
     EXPECT_EQ(given.out[62], "结果：78.16N/mm^2≤f=300N/mm^2  强度满足!");
 
     // "自定义" and a name that is no item write nothing: the initial texts stay.
-    for (const char* custom : {"自定义", "6082-T6"}) {
+    for (const char* custom : {"自定义", "6082-T6", "Q235(壁厚<=16)"}) {
         const TRun run = Report(Command({}, kSimple, custom));
         EXPECT_EQ(run.out[6], std::string("5、立柱材质：") + custom);
         EXPECT_EQ(run.out[62], "结果：78.16N/mm^2≤f=85.5N/mm^2  强度满足!");
@@ -123,7 +189,7 @@ TEST(Report, TheSeparatorReadsAndWritesNumbers) {
 
     const TRun point = Report(Command({"Wk=1.5"}, kSimple, std::nullopt, ","));
     EXPECT_EQ(point.status, 2);
-    EXPECT_EQ(point.err, "'1.5' is not a valid floating point value.\n");
+    EXPECT_EQ(point.err, "zantrel-cli: Wk (风荷载标准值): '1.5' is not a valid floating point value.\n");
 }
 
 TEST(Preselect, PrintsSixLinesOrTheError) {
@@ -135,7 +201,57 @@ TEST(Preselect, PrintsSixLinesOrTheError) {
     const TRun failed = Preselect(Command({"f=0"}));
     EXPECT_EQ(failed.status, 2);
     EXPECT_TRUE(failed.out.empty());
-    EXPECT_EQ(failed.err, "Floating point division by zero.\n");
+    EXPECT_EQ(failed.err,
+              "zantrel-cli: warning: f (抗弯强度) = 0: the strength must be positive\n"
+              "zantrel-cli: Floating point division by zero.\n");
+
+    const TRun named = Preselect(Command({"B=1.35m"}));
+    EXPECT_EQ(named.status, 2);
+    EXPECT_EQ(named.err, "zantrel-cli: B (立柱分格间距): '1.35m' is not a valid floating point value.\n");
+
+    // Ix and Wx are not read, so their values cannot be implausible.
+    const TRun warned = Preselect(Command({"Wk=-1", "Ix=-5", "Wx=0"}));
+    EXPECT_EQ(warned.status, 3);
+    EXPECT_EQ(warned.out.size(), 6U);
+    EXPECT_EQ(warned.err, "zantrel-cli: warning: Wk (风荷载标准值) = -1: a load cannot be negative\n");
+}
+
+// The material box completes a typed text to the first grade that begins with
+// it, letter case ignored, and the report prints the completed text.
+TEST(Report, AMaterialIsReadAsTheMaterialBoxCompletesIt) {
+    const TRun steel = Report(Command({}, kSimple, "Q235(壁厚≤16)"));
+    ASSERT_EQ(steel.status, 0);
+    EXPECT_EQ(steel.out[62], "结果：78.16N/mm^2≤f=215N/mm^2  强度满足!");
+    for (const char* typed : {"Q235", "q235(壁厚≤16)", "q2"}) {
+        const TRun run = Report(Command({}, kSimple, typed));
+        EXPECT_EQ(run.status, 0) << typed;
+        EXPECT_EQ(run.err, "") << typed;
+        std::vector<std::string> expected = steel.out;
+        expected[6] = "5、立柱材质：" + std::string(typed) + std::string("Q235(壁厚≤16)").substr(std::strlen(typed));
+        EXPECT_EQ(run.out, expected) << typed;
+    }
+}
+
+TEST(Report, AMaterialWithoutPresetValuesNamesTheDefaultsLeftInItsFields) {
+    const TRun unknown = Report(Command({}, kSimple, "Q235(壁厚<=16)"));
+    EXPECT_EQ(unknown.status, 3);
+    EXPECT_EQ(unknown.err,
+              "zantrel-cli: warning: material \"Q235(壁厚<=16)\" is no preset grade; the defaults used: "
+              "f = 85.5, DeflLimitN = 180, E = 0.7E5\n");
+    EXPECT_EQ(unknown.out[6], "5、立柱材质：Q235(壁厚<=16)");
+    EXPECT_EQ(unknown.out[62], "结果：78.16N/mm^2≤f=85.5N/mm^2  强度满足!");
+
+    // Only the fields not given are named, in the separator of the run.
+    const TRun custom = Report(Command({"f=200"}, kSimple, "自定义", ","));
+    EXPECT_EQ(custom.status, 3);
+    EXPECT_EQ(custom.err,
+              "zantrel-cli: warning: material \"自定义\" has no preset values; the defaults used: "
+              "DeflLimitN = 180, E = 0,7E5\n");
+
+    // All three given: nothing to say.
+    const TRun given = Report(Command({"f=215", "E=2.06E5", "DeflLimitN=250"}, kSimple, "Q235(壁厚<=16)"));
+    EXPECT_EQ(given.status, 0);
+    EXPECT_EQ(given.err, "");
 }
 
 }  // namespace

@@ -89,6 +89,18 @@ TEST(SettingsOverProject, APresetGivenOverAProjectBringsItsOwnTextsAndFieldsWinO
     EXPECT_EQ(window.Model(), TMechanicalModel::mmDoubleSpan);
 }
 
+// A material text completed to a preset, as the window completes it, brings
+// the preset's texts too: the project's own f and E do not stay.
+TEST(SettingsOverProject, AMaterialCompletedToAPresetBringsItsTexts) {
+    TWindowSettings over;
+    over.material = "q345";
+    TMemoryWindow window;
+    ApplySettings(window, SettingsOverProject(TypedProject(), over));
+    EXPECT_EQ(window.MaterialIndex(), 9);
+    EXPECT_EQ(window.FieldText(TInputField::f), "310");
+    EXPECT_EQ(window.FieldText(TInputField::E), "2.06E5");
+}
+
 struct TRefusal {
     const char* name;
     const char* edit;  // from, to: replaced once in a valid document ("" from: the whole document)

@@ -1,5 +1,6 @@
 #include "web_window.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "errors.h"
@@ -120,8 +121,10 @@ void TWebWindow::EditMaterial(std::string text, bool typing) {
 }
 
 void TWebWindow::SetMaterialText(std::string text) {
-    if (const auto index = zantrel::MaterialIndex(text)) {
-        PickMaterial(*index);
+    // A whole text: only an item's exact text selects it.
+    const auto item = std::find(kMaterialItems.begin(), kMaterialItems.end(), text);
+    if (item != kMaterialItems.end()) {
+        PickMaterial(static_cast<int>(item - kMaterialItems.begin()));
     } else {
         EditMaterial(std::move(text), false);
     }
