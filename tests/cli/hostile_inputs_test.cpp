@@ -386,7 +386,7 @@ const THostileCase kHostileCases[] = {
     // 10. NUL bytes: an error, and messages stay whole.
     {.name = "ASecondDocumentAfterANul",
      .args = {"session"},
-     .input = std::string("{\"commands\":[]}\0{\"commands\":[{\"command\":\"calculate\"}]}", 56),
+     .input = std::string("{\"commands\":[]}\0{\"commands\":[{\"command\":\"calculate\"}]}", 54),
      .errPattern = "^zantrel-cli session: malformed JSON: a NUL byte at byte 16 \\(line 1\\)\n$"},
     {.name = "Utf16WithoutAByteOrderMark",
      .args = {"batch", "-"},
