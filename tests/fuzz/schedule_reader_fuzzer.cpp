@@ -6,7 +6,7 @@
 //  (a) Decoding and splitting the bytes whole and in chunks of that size give
 //      the same records with the same row numbers, and end alike (no error, or
 //      the same error text).
-//  (b) batch on the schedule ends with a status from 0 to 2, and every
+//  (b) batch on the schedule ends with a status from 0 to 3, and every
 //      summary line it writes is a line of its own (no cell breaks a line).
 //
 // A violation prints the case and aborts; libFuzzer keeps the input.
@@ -85,8 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream out, err;
     zantrel::cli::TBatchOptions options;
     const int status = zantrel::cli::RunBatch(in, options, out, err);
-    if (status < 0 || status > 2) Violated("a status beyond 0 to 2");
-    // The summary: one line per row, each with the ten columns' nine commas
+    if (status < 0 || status > 3) Violated("a status beyond 0 to 3");
+    // The summary: one line per row, each with the eleven columns' ten commas
     // outside quotes.
     std::istringstream summary(out.str());
     for (std::string line; std::getline(summary, line);) {
@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (c == '"') quoted = !quoted;
             if (c == ',' && !quoted) ++commas;
         }
-        if (quoted || commas != 9) Violated("a summary line that is not one row of ten cells");
+        if (quoted || commas != 10) Violated("a summary line that is not one row of eleven cells");
     }
     return 0;
 }
