@@ -121,7 +121,7 @@ protected:
 
         const pid_t child = ::fork();
         if (child == 0) {
-            ::chdir(dir_.c_str());
+            if (::chdir(dir_.c_str()) != 0) ::_exit(126);
             const int in = ::open("in.txt", O_RDONLY);
             ::dup2(in, 0);
             const int err = ::open("err.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
