@@ -12,6 +12,7 @@
 // with ZANTREL_SOFT_EXTENDED, TSoftExtended does it in software. The two give
 // the same bits for every operation.
 
+#include <bit>
 #include <cfloat>
 #include <concepts>
 #include <cstdint>
@@ -176,10 +177,21 @@ inline double StoreDouble(TExtended x) {
 }
 // rintl rounds in the current mode, which is always to nearest, ties to even.
 inline TExtended RoundToIntegral(TExtended x) { return TExtended(std::rintl(x.v_)); }
-inline std::int64_t IntegralToInt64(TExtended x) { return static_cast<std::int64_t>(x.v_); }
+// x is integral, so the unit's store converts it exactly in any rounding
+// mode: no switch of the control word to truncation as a cast would make.
+inline std::int64_t IntegralToInt64(TExtended x) {
+    std::int64_t i = 0;
+    asm("fistpll %0" : "=m"(i) : "t"(x.v_) : "st");
+    return i;
+}
 inline bool SignBit(TExtended x) { return std::signbit(x.v_); }
 inline TExtended Abs(TExtended x) { return TExtended(std::fabs(x.v_)); }
-inline int BinaryExponent(TExtended x) { return std::ilogb(x.v_); }
+// From the stored bits (a subnormal has its leading one further down).
+inline int BinaryExponent(TExtended x) {
+    const int biased = x.SignExponent() & 0x7FFF;
+    if (biased != 0) return biased - 16383;
+    return -16382 - std::countl_zero(x.Significand());
+}
 #endif
 
 // Puts the x87 unit into the settings every calculation relies on: 64-bit

@@ -1,6 +1,5 @@
 #include "number_text.h"
 
-#include <cstdlib>
 #include <cstdint>
 
 #include "power_of_ten.h"
@@ -17,10 +16,47 @@ int FloorDiv(int a, int b) {
     return q;
 }
 
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The nine decimal digits of v < 10^9, leading zeros included: v / 10^8 as a
+// fixed-point number with 57 fraction bits (a little above the exact value,
+// never by a whole unit of the last digit), then two digits at a time.
+// 123456789 -> "123456789", 42 -> "000000042".
+void NineDigits(std::uint32_t v, char* out) {
+    constexpr std::uint64_t kFraction = (std::uint64_t{1} << 57) - 1;
+    std::uint64_t f = std::uint64_t{v} * 1441151881u;  // ceil(2^57 / 10^8)
+    out[0] = static_cast<char>('0' + (f >> 57));
+    for (int i = 1; i < 9; i += 2) {
+        f = (f & kFraction) * 100;
+        const auto pair = static_cast<std::size_t>(f >> 57) * 2;
+        out[i] = kPairs[pair];
+        out[i + 1] = kPairs[pair + 1];
+    }
+}
+
+void AppendExponent(std::string& out, int exponent) {
+    if (exponent < 0) out += '-';
+    auto magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
+    char digits[10];
+    char* end = digits + sizeof digits;
+    char* p = end;
+    do {
+        *--p = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    out.append(p, end);
+}
+
 }  // namespace
 
-std::string NumberText(TExtended x, std::string_view separator) {
-    if (x == 0) return "0";
+void AppendNumberText(std::string& out, TExtended x, std::string_view separator) {
+    if (x == 0) {
+        out += '0';
+        return;
+    }
     const bool negative = SignBit(x);
     const TExtended ax = Abs(x);
 
@@ -32,12 +68,10 @@ std::string NumberText(TExtended x, std::string_view separator) {
         ++e;
         s = RoundToIntegral(s);
     }
-    auto n = static_cast<std::uint64_t>(IntegralToInt64(s));
+    const auto n = static_cast<std::uint64_t>(IntegralToInt64(s));
     char d[kDigits];
-    for (int i = kDigits - 1; i >= 0; --i) {
-        d[i] = static_cast<char>('0' + n % 10);
-        n /= 10;
-    }
+    NineDigits(static_cast<std::uint32_t>(n / 1000000000), d);
+    NineDigits(static_cast<std::uint32_t>(n % 1000000000), d + 9);
 
     // Fifteen digits, d16 alone deciding the rounding.
     int len = kPrecision;
@@ -55,8 +89,6 @@ std::string NumberText(TExtended x, std::string_view separator) {
     while (len > 1 && d[len - 1] == '0') --len;
     const std::string_view D(d, static_cast<std::size_t>(len));
 
-    std::string out;
-    out.reserve(32);
     if (negative) out += '-';
     if (e > kPrecision || e < -3) {
         out += D[0];
@@ -65,9 +97,7 @@ std::string NumberText(TExtended x, std::string_view separator) {
             out += D.substr(1);
         }
         out += 'E';
-        const int exponent = e - 1;
-        if (exponent < 0) out += '-';
-        out += std::to_string(std::abs(exponent));
+        AppendExponent(out, e - 1);
     } else if (e >= 1) {
         const auto whole = static_cast<std::size_t>(e);
         if (D.size() <= whole) {
@@ -84,6 +114,11 @@ std::string NumberText(TExtended x, std::string_view separator) {
         out.append(static_cast<std::size_t>(-e), '0');
         out += D;
     }
+}
+
+std::string NumberText(TExtended x, std::string_view separator) {
+    std::string out;
+    AppendNumberText(out, x, separator);
     return out;
 }
 

@@ -15,6 +15,8 @@ inline constexpr std::string_view kDefaultDecimalSeparator = ".";
 // 0.00012345 -> "0.00012345", 1234567890123456 -> "1.23456789012346E15".
 // Zero of either sign gives "0".
 std::string NumberText(TExtended x, std::string_view separator = kDefaultDecimalSeparator);
+// The same text appended to out, for writers that reuse one buffer.
+void AppendNumberText(std::string& out, TExtended x, std::string_view separator = kDefaultDecimalSeparator);
 
 // A stored double, widened exactly; a whole number, converted exactly.
 inline std::string NumberText(double x, std::string_view separator = kDefaultDecimalSeparator) {

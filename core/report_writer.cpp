@@ -18,7 +18,8 @@ std::string_view TReportWriter::Text(double TDesignData::*member) {
     const auto offset = reinterpret_cast<const char*>(&value) - reinterpret_cast<const char*>(&data_);
     const auto index = static_cast<std::size_t>(offset) / sizeof(double);
     if (!formatted_[index]) {
-        texts_[index] = NumberText(value, separator_);
+        texts_[index].clear();
+        AppendNumberText(texts_[index], Widen(value), separator_);
         formatted_[index] = true;
     }
     return texts_[index];

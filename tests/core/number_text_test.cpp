@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <ostream>
+#include <random>
+#include <string>
 
 #include "extended.h"
 #include "number_text.h"
@@ -71,6 +73,41 @@ TEST(NumberText, WholeNumbersAndExtendedValues) {
     // The largest and the smallest extended values.
     EXPECT_EQ(NumberText(TExtended::FromBits(0x7FFE, ~std::uint64_t{0})), "1.18973149535723E4932");
     EXPECT_EQ(NumberText(TExtended::FromBits(0, 1)), "3.64519953188247E-4951");
+}
+
+TEST(NumberText, EveryDigitPositionOfFifteenDigitIntegers) {
+    // A whole number of fifteen digits is written as it stands; times 1000 it
+    // fills the eighteen digits taken from the value with three zeros behind.
+    std::mt19937_64 random(20261217);
+    std::uniform_int_distribution<std::int64_t> fifteenDigits(100000000000000, 999999999999999);
+    for (int i = 0; i < 100000; ++i) {
+        const std::int64_t m = fifteenDigits(random);
+        const std::string digits = std::to_string(m);
+        ASSERT_EQ(NumberText(m), digits);
+        std::string scientific = digits.substr(0, 1) + "." + digits.substr(1);
+        while (scientific.back() == '0') scientific.pop_back();
+        if (scientific.back() == '.') scientific.pop_back();
+        ASSERT_EQ(NumberText(m * 1000), scientific + "E17") << m;
+        ASSERT_EQ(NumberText(-m), "-" + digits);
+    }
+}
+
+TEST(NumberText, AppendsToWhatIsThere) {
+    std::string line = "M=";
+    AppendNumberText(line, TExtended(5) / 4);
+    AppendNumberText(line, TExtended(-3) / 2, ",");
+    EXPECT_EQ(line, "M=1.25-1,5");
+}
+
+TEST(BinaryExponent, ReadsTheStoredExponent) {
+    EXPECT_EQ(BinaryExponent(TExtended(1)), 0);
+    EXPECT_EQ(BinaryExponent(TExtended(3) / 4), -1);
+    EXPECT_EQ(BinaryExponent(TExtended(-1025)), 10);
+    EXPECT_EQ(BinaryExponent(TExtended::FromBits(0x7FFE, ~std::uint64_t{0})), 16383);
+    EXPECT_EQ(BinaryExponent(TExtended::FromBits(0x0001, 0x8000000000000000)), -16382);
+    // Subnormals: the leading one lies further down the significand.
+    EXPECT_EQ(BinaryExponent(TExtended::FromBits(0, 0x4000000000000000)), -16383);
+    EXPECT_EQ(BinaryExponent(TExtended::FromBits(0, 1)), -16445);
 }
 
 TEST(ScaleByPowerOfTen, UsesTheNearestExtendedPowers) {
