@@ -1,13 +1,52 @@
 #include "hex_float.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace zantrel::cli {
 
+void AppendHexFloat(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        char buffer[16];
+        const int length = std::snprintf(buffer, sizeof buffer, "%a", value);
+        out.append(buffer, static_cast<std::size_t>(length));
+        return;
+    }
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+    std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    if (bits >> 63) out += '-';
+    out += "0x";
+    int exponent = 0;
+    if (biased != 0) {
+        out += '1';
+        exponent = biased - 1023;
+    } else {
+        out += '0';
+        if (fraction != 0) exponent = -1022;
+    }
+    if (fraction != 0) {
+        out += '.';
+        // Thirteen hexadecimal digits, without the zeros at the end.
+        int digits = 13;
+        while ((fraction & 0xF) == 0) {
+            fraction >>= 4;
+            --digits;
+        }
+        for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+            out += "0123456789abcdef"[(fraction >> shift) & 0xF];
+    }
+    out += 'p';
+    out += exponent < 0 ? '-' : '+';
+    out += std::to_string(exponent < 0 ? -exponent : exponent);
+}
+
 std::string HexFloat(double value) {
-    char buffer[64];
-    const int length = std::snprintf(buffer, sizeof buffer, "%a", value);
-    return std::string(buffer, static_cast<std::size_t>(length));
+    std::string out;
+    AppendHexFloat(out, value);
+    return out;
 }
 
 }  // namespace zantrel::cli

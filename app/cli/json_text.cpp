@@ -1,5 +1,8 @@
 #include "json_text.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include <nlohmann/json.hpp>
 
 namespace zantrel::cli {
@@ -8,10 +11,28 @@ namespace {
 
 // True when text is well-formed UTF-8 (no overlong forms, no surrogates,
 // nothing beyond U+10FFFF) and holds no byte JSON must escape.
+// True when none of the eight bytes in w is a control character, DEL, '"',
+// '\\' or beyond ASCII.
+bool EightPlainAsciiBytes(std::uint64_t w) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101, kHighs = 0x8080808080808080;
+    const auto hasZeroByte = [](std::uint64_t v) { return ((v - kOnes) & ~v & kHighs) != 0; };
+    if ((w & kHighs) != 0) return false;
+    if (((w - 0x20 * kOnes) & kHighs) != 0) return false;  // a byte below 0x20 (no byte has its high bit)
+    return !hasZeroByte(w ^ ('"' * kOnes)) && !hasZeroByte(w ^ ('\\' * kOnes)) && !hasZeroByte(w ^ (0x7F * kOnes));
+}
+
 bool PlainJsonText(std::string_view text) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* end = p + text.size();
     while (p < end) {
+        // Plain ASCII goes eight bytes at a time.
+        while (end - p >= 8) {
+            std::uint64_t w = 0;
+            std::memcpy(&w, p, sizeof w);
+            if (!EightPlainAsciiBytes(w)) break;
+            p += 8;
+        }
+        if (p == end) break;
         const unsigned char c = *p;
         if (c < 0x80) {
             if (c < 0x20 || c == '"' || c == '\\' || c == 0x7F) return false;

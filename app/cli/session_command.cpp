@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
-#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +13,7 @@
 #include "decimal_separator.h"
 #include "hex_float.h"
 #include "json_text.h"
+#include "json_unique_keys.h"
 #include "memory_window.h"
 #include "message_text.h"
 #include "model_names.h"
@@ -119,8 +119,9 @@ void AppendResult(std::string& out, const std::optional<std::string>& error, TMe
     for (const auto& field : kDesignFields) {
         if (!first) out += ',';
         AppendJsonString(out, field.name);
-        out += ':';
-        AppendJsonString(out, HexFloat(data.*field.member));
+        out += ":\"";  // the hexadecimal form needs no escape
+        AppendHexFloat(out, data.*field.member);
+        out += '"';
         first = false;
     }
     out += "}}";
@@ -137,22 +138,8 @@ TSessionDocument ParseSessionDocument(std::string_view text) {
             std::to_string(1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(nul), '\n')) + ")");
     json document;
     try {
-        // Every object's keys, so far, one set per open object: a key given
-        // twice is refused, as report refuses a field given twice.
-        std::vector<std::set<std::string>> keys;
-        const json::parser_callback_t noDuplicates = [&keys](int, json::parse_event_t event, json& parsed) {
-            switch (event) {
-            case json::parse_event_t::object_start: keys.emplace_back(); break;
-            case json::parse_event_t::object_end: keys.pop_back(); break;
-            case json::parse_event_t::key:
-                if (!keys.back().insert(parsed.get<std::string>()).second)
-                    throw TUsageError("the key \"" + parsed.get<std::string>() + "\" is given twice in one object");
-                break;
-            default: break;
-            }
-            return true;
-        };
-        document = json::parse(text.begin(), text.end(), noDuplicates);
+        // A key given twice is refused, as report refuses a field given twice.
+        document = ParseWithUniqueKeys(text);
     } catch (const json::exception& e) {
         throw TUsageError("malformed JSON: " + ParseErrorText(e));
     }

@@ -5,6 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <vector>
+
 namespace zantrel::cli {
 namespace {
 
@@ -18,6 +25,20 @@ TEST(HexFloat, PrintsTheC99Form) {
         {5e-324, "0x0.0000000000001p-1022"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(HexFloat(value), text) << value;
+}
+
+TEST(HexFloat, WritesWhatPrintfWrites) {
+    std::mt19937_64 random(17);
+    std::vector<double> values{std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
+                               std::numeric_limits<double>::denorm_min() * 3, 0x1.0000000000001p0, 0x1.fp-1020};
+    for (int i = 0; i < 100000; ++i) values.push_back(std::bit_cast<double>(random()));
+    for (int i = 0; i < 1000; ++i) values.push_back(std::bit_cast<double>(random() >> 12));  // subnormals
+    char buffer[64];
+    for (const double value : values) {
+        if (!std::isfinite(value)) continue;
+        std::snprintf(buffer, sizeof buffer, "%a", value);
+        ASSERT_EQ(HexFloat(value), buffer);
+    }
 }
 
 TEST(Separator, OneCharacterThatCannotBePartOfANumber) {

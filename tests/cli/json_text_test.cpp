@@ -1,4 +1,6 @@
 #include "json_text.h"
+#include "json_unique_keys.h"
+#include "usage_error.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,11 +32,64 @@ TEST(JsonText, WritesWhatTheLibraryWrites) {
         "lone continuation \x80 and lead \xC3",
         "GBK bytes \xC7\xBF\xB6\xC8",
         "\xFF\xFE",
+        // Past the first eight bytes, where plain ASCII is taken eight at a time.
+        "0123456789abcdef\"",
+        "0123456789abcde\x01xyz",
+        "abcdefgh\\ijklmnop",
+        "abcdefghij\x7f",
+        "abcdefghijklmno\x1f",
+        "abcdefgh\xE5\xBC\xBA" "0123456789\xED\xA0\x80",
     };
     for (const std::string& text : texts) {
         std::string written = "[";
         AppendJsonString(written, text);
         EXPECT_EQ(written, "[" + LibraryDump(text)) << text;
+    }
+}
+
+// Every document without a repeated key reads as the library reads it, and a
+// malformed one fails with the library's message.
+TEST(UniqueKeys, ReadsWhatTheLibraryReads) {
+    const char* documents[] = {
+        R"({"separator":",","commands":[{"command":"calculate","fields":{"f":"85.5","L":"3.3"}},[],{}]})",
+        R"([1,-2,3.5e2,18446744073709551615,true,false,null,"\u5f3a",{"a":{"a":{"a":[]}}}])",
+        R"({"a":1,"b":{"a":2},"c":[{"a":3},{"a":4}]})",
+        R"("just a string")",
+        "  42  ",
+    };
+    for (const char* text : documents) EXPECT_EQ(ParseWithUniqueKeys(text), nlohmann::json::parse(text)) << text;
+
+    const char* malformed[] = {R"({"a":1,})", R"([1 2])", "1e400", R"({"a":1} x)", "", R"({"a")"};
+    for (const char* text : malformed) {
+        std::string expected;
+        try {
+            (void)nlohmann::json::parse(text);
+        } catch (const nlohmann::json::exception& e) {
+            expected = e.what();
+        }
+        ASSERT_FALSE(expected.empty()) << text;
+        try {
+            (void)ParseWithUniqueKeys(text);
+            ADD_FAILURE() << "read: " << text;
+        } catch (const nlohmann::json::exception& e) {
+            EXPECT_EQ(e.what(), expected);
+        }
+    }
+}
+
+TEST(UniqueKeys, RefusesAKeyGivenTwiceInOneObject) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"a":1,"a":2})", "a"},
+        {R"({"commands":[{"command":"calculate","fields":{"f":"1","L":"2","f":"3"}}]})", "f"},
+        {R"([{"x":1},{"y":{"z":1,"z":{}}}])", "z"},
+    };
+    for (const auto& [text, key] : cases) {
+        try {
+            (void)ParseWithUniqueKeys(text);
+            ADD_FAILURE() << "read: " << text;
+        } catch (const TUsageError& e) {
+            EXPECT_EQ(e.what(), "the key \"" + std::string(key) + "\" is given twice in one object");
+        }
     }
 }
 
