@@ -6,6 +6,8 @@
 #include <csv.h>
 #include <iconv.h>
 
+#include "iconv_step.h"
+
 namespace zantrel::cli {
 
 namespace {
@@ -160,15 +162,9 @@ void TTextDecoder::Convert(std::string_view bytes, std::string& out, bool final)
     char* in = const_cast<char*>(bytes.data());
     std::size_t inLeft = bytes.size();
     while (inLeft > 0) {
-        const std::size_t used = out.size();
         // Every encoding read here takes at most three UTF-8 bytes per input byte.
-        out.resize(used + 3 * inLeft + 16);
-        char* target = out.data() + used;
-        std::size_t targetLeft = out.size() - used;
-        const std::size_t result = iconv(converter, &in, &inLeft, &target, &targetLeft);
-        const int error = errno;
-        out.resize(out.size() - targetLeft);
-        if (result != static_cast<std::size_t>(-1)) break;
+        const int error = ConvertSome(converter, in, inLeft, out, 3);
+        if (error == 0) break;
         if (error == E2BIG) continue;
         if (error == EINVAL && !final) {
             pending_.assign(in, inLeft);

@@ -7,6 +7,7 @@
 #include <iconv.h>
 
 #include "ascii_case.h"
+#include "iconv_step.h"
 
 namespace zantrel::cli {
 
@@ -54,15 +55,9 @@ std::string TSummaryEncoder::Encode(std::string_view text, std::string& lost) {
     char* in = const_cast<char*>(text.data());
     std::size_t inLeft = text.size();
     while (inLeft > 0) {
-        const std::size_t used = out.size();
         // GBK takes at most two bytes for a character of at least one.
-        out.resize(used + 2 * inLeft + 16);
-        char* target = out.data() + used;
-        std::size_t targetLeft = out.size() - used;
-        const std::size_t result = iconv(converter, &in, &inLeft, &target, &targetLeft);
-        const int error = errno;
-        out.resize(out.size() - targetLeft);
-        if (result != static_cast<std::size_t>(-1)) break;
+        const int error = ConvertSome(converter, in, inLeft, out, 2);
+        if (error == 0) break;
         if (error == E2BIG) continue;
         // A character GBK has no code for (or a cut-off one): "?" in its place.
         const std::size_t skip = std::min(inLeft, CharacterLength(static_cast<unsigned char>(*in)));
