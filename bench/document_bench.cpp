@@ -13,8 +13,6 @@
 #include <sys/resource.h>
 
 #include "batch_command.h"
-#include "extended.h"
-#include "fonts.h"
 #include "main_window.h"
 #include "window_documents.h"
 
@@ -61,13 +59,3 @@ void BM_BatchPdfReports(benchmark::State& state) {
 BENCHMARK(BM_BatchPdfReports)->Arg(100)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    zantrel::InitFloatingPoint();
-    QApplication application(argc, argv);
-    zantrel::ui::InstallFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,0 +1,34 @@
+// The window's Calculate as a user sees it: Enter pressed in the window, the
+// report and the conclusion memos filled and painted. Runs offscreen:
+// QT_QPA_PLATFORM=offscreen.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+
+#include "main_window.h"
+#include "memo_edit.h"
+#include "radio_group.h"
+
+namespace {
+
+void WindowCalculate(benchmark::State& state, bool doubleSpan) {
+    zantrel::ui::TForm1 form;
+    if (doubleSpan) form.RadioGroup1->SetItemIndex(1);  // as a click on the second model
+    form.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(&form, &enter);
+        form.Memo1->viewport()->repaint();
+        form.Memo3->viewport()->repaint();
+    }
+    if (form.Memo1->document()->blockCount() < 60) state.SkipWithError("Enter did not calculate");
+}
+
+BENCHMARK_CAPTURE(WindowCalculate, simple_beam, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WindowCalculate, double_span, true)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
