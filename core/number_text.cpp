@@ -1,5 +1,6 @@
 #include "number_text.h"
 
+#include <bit>
 #include <cstdint>
 
 #include "power_of_ten.h"
@@ -50,19 +51,17 @@ void AppendExponent(std::string& out, int exponent) {
     out.append(p, end);
 }
 
-}  // namespace
+TExtended Extended(TExtended x) { return x; }
+TExtended Extended(double x) { return Widen(x); }
 
-void AppendNumberText(std::string& out, TExtended x, std::string_view separator) {
-    if (x == 0) {
-        out += '0';
-        return;
-    }
-    const bool negative = SignBit(x);
-    const TExtended ax = Abs(x);
-
+// The text of the non-zero value whose sign, magnitude and binary exponent
+// (2^binaryExponent <= magnitude < 2^(binaryExponent + 1)) are given. The
+// magnitude comes as the caller has it (a double travels in a register).
+template <class Magnitude>
+void AppendText(std::string& out, bool negative, Magnitude magnitude, int binaryExponent, std::string_view separator) {
     // Eighteen digits: |x| ~= 0.d1 d2 ... d18 * 10^e.
-    int e = FloorDiv(BinaryExponent(ax) * 19728, 65536) + 1;
-    TExtended s = RoundToIntegral(ScaleByPowerOfTen(ax, kDigits - e));
+    int e = FloorDiv(binaryExponent * 19728, 65536) + 1;
+    TExtended s = RoundToIntegral(ScaleByPowerOfTen(Extended(magnitude), kDigits - e));
     if (s >= TExtended(1000000000000000000)) {
         s = s / 10;
         ++e;
@@ -116,7 +115,39 @@ void AppendNumberText(std::string& out, TExtended x, std::string_view separator)
     }
 }
 
+}  // namespace
+
+void AppendNumberText(std::string& out, TExtended x, std::string_view separator) {
+    if (x == 0) {
+        out += '0';
+        return;
+    }
+    const TExtended ax = Abs(x);
+    AppendText(out, SignBit(x), ax, BinaryExponent(ax), separator);
+}
+
+void AppendNumberText(std::string& out, double x, std::string_view separator) {
+    // Sign and exponent from the double's own bits; only the scaling needs
+    // the extended value.
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const std::uint64_t magnitude = bits & ~(std::uint64_t{1} << 63);
+    const auto biased = static_cast<int>(magnitude >> 52);
+    if (biased == 0x7FF) return AppendNumberText(out, Widen(x), separator);
+    if (magnitude == 0) {
+        out += '0';
+        return;
+    }
+    const int exponent = biased != 0 ? biased - 1023 : -1011 - std::countl_zero(magnitude);
+    AppendText(out, (bits >> 63) != 0, std::bit_cast<double>(magnitude), exponent, separator);
+}
+
 std::string NumberText(TExtended x, std::string_view separator) {
+    std::string out;
+    AppendNumberText(out, x, separator);
+    return out;
+}
+
+std::string NumberText(double x, std::string_view separator) {
     std::string out;
     AppendNumberText(out, x, separator);
     return out;

@@ -15,18 +15,22 @@ inline constexpr std::string_view kDefaultDecimalSeparator = ".";
 // 0.00012345 -> "0.00012345", 1234567890123456 -> "1.23456789012346E15".
 // Zero of either sign gives "0".
 std::string NumberText(TExtended x, std::string_view separator = kDefaultDecimalSeparator);
-// The same text appended to out, for writers that reuse one buffer.
-void AppendNumberText(std::string& out, TExtended x, std::string_view separator = kDefaultDecimalSeparator);
-
 // A stored double, widened exactly; a whole number, converted exactly.
-inline std::string NumberText(double x, std::string_view separator = kDefaultDecimalSeparator) {
-    return NumberText(Widen(x), separator);
-}
+std::string NumberText(double x, std::string_view separator = kDefaultDecimalSeparator);
 // A long double is not the program's extended type everywhere: no silent narrowing.
 std::string NumberText(long double x, std::string_view separator = kDefaultDecimalSeparator) = delete;
 template <std::integral I>
 std::string NumberText(I i, std::string_view separator = kDefaultDecimalSeparator) {
     return NumberText(TExtended(i), separator);
+}
+
+// The same texts appended to out, for writers that reuse one buffer.
+void AppendNumberText(std::string& out, TExtended x, std::string_view separator = kDefaultDecimalSeparator);
+void AppendNumberText(std::string& out, double x, std::string_view separator = kDefaultDecimalSeparator);
+void AppendNumberText(std::string& out, long double x, std::string_view separator = kDefaultDecimalSeparator) = delete;
+template <std::integral I>
+void AppendNumberText(std::string& out, I i, std::string_view separator = kDefaultDecimalSeparator) {
+    AppendNumberText(out, TExtended(i), separator);
 }
 
 }  // namespace zantrel

@@ -1,7 +1,7 @@
 #include "power_of_ten.h"
 
+#include <array>
 #include <cstdint>
-#include <cstdlib>
 
 namespace zantrel {
 namespace {
@@ -79,25 +79,18 @@ constexpr TPower kFiveTwelves[10] = {
     {0x7BCA, 0xAE3511626ED559F0},  // 1e4608
 };
 
-TExtended Power(const TPower& p) { return TExtended::FromBits(p.signExponent, p.significand); }
+template <std::size_t N>
+std::array<TExtended, N> Values(const TPower (&table)[N]) {
+    std::array<TExtended, N> values;
+    for (std::size_t i = 0; i < N; ++i) values[i] = TExtended::FromBits(table[i].signExponent, table[i].significand);
+    return values;
+}
 
 }  // namespace
 
-TExtended ScaleByPowerOfTen(TExtended x, int p) {
-    const unsigned m = static_cast<unsigned>(std::abs(p));
-    const unsigned big = m / 512;
-    if (big >= 10) return p < 0 ? x * 0 : x * Power(kFiveTwelves[9]) * Power(kFiveTwelves[9]);
-    const unsigned mid = (m / 32) % 16;
-    if (p >= 0) {
-        x = x * Power(kUnits[m % 32]);
-        if (mid != 0) x = x * Power(kThirtyTwos[mid]);
-        if (big != 0) x = x * Power(kFiveTwelves[big]);
-    } else {
-        x = x / Power(kUnits[m % 32]);
-        if (mid != 0) x = x / Power(kThirtyTwos[mid]);
-        if (big != 0) x = x / Power(kFiveTwelves[big]);
-    }
-    return x;
+const TPowersOfTen& PowersOfTen() {
+    static const TPowersOfTen powers{Values(kUnits), Values(kThirtyTwos), Values(kFiveTwelves)};
+    return powers;
 }
 
 }  // namespace zantrel

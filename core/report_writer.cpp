@@ -19,7 +19,7 @@ std::string_view TReportWriter::Text(double TDesignData::*member) {
     const auto index = static_cast<std::size_t>(offset) / sizeof(double);
     if (!formatted_[index]) {
         texts_[index].clear();
-        AppendNumberText(texts_[index], Widen(value), separator_);
+        AppendNumberText(texts_[index], value, separator_);
         formatted_[index] = true;
     }
     return texts_[index];

@@ -35,7 +35,11 @@ public:
 
 private:
     void Put(std::string_view text) { buffer_ += text; }
-    void Put(const char* text) { buffer_ += text; }
+    // A literal's length is known: no strlen per line.
+    template <std::size_t N>
+    void Put(const char (&text)[N]) {
+        buffer_.append(text, N - 1);
+    }
     void Put(const std::string& text) { buffer_ += text; }
     void Put(double TDesignData::*member) { buffer_ += Text(member); }
 
