@@ -2,6 +2,8 @@
 // A memo as the commands see it: a list of lines that can be emptied and
 // grown by one line at a time.
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,40 +20,28 @@ public:
 };
 
 // A memo held in memory, for tools and tests. Emptied and filled again, as
-// a worker's memos are for every row, it reuses the lines' buffers.
+// a worker's memos are for every row, it writes into the lines' buffers of
+// the time before.
 class TStringMemo : public TMemo {
 public:
     TStringMemo() = default;
-    explicit TStringMemo(std::vector<std::string> lines) : lines_(std::move(lines)) {}
-    TStringMemo(const TStringMemo& other) : lines_(other.lines_) {}
-    TStringMemo(TStringMemo&&) = default;
-    TStringMemo& operator=(TStringMemo&&) = default;
-    TStringMemo& operator=(const TStringMemo& other) {
-        if (this != &other) {
-            Clear();
-            for (const std::string& line : other.lines_) Append(line);
-        }
-        return *this;
-    }
-    void Clear() override {
-        // Kept in reverse, so the first line appended next gets the first line's buffer.
-        for (auto line = lines_.rbegin(); line != lines_.rend(); ++line) spare_.push_back(std::move(*line));
-        lines_.clear();
-    }
+    explicit TStringMemo(std::vector<std::string> lines) : lines_(std::move(lines)), count_(lines_.size()) {}
+    void Clear() override { count_ = 0; }
     void Append(std::string_view line) override {
-        if (spare_.empty()) {
+        if (count_ < lines_.size())
+            lines_[count_].assign(line);
+        else
             lines_.emplace_back(line);
-            return;
-        }
-        lines_.push_back(std::move(spare_.back()));
-        spare_.pop_back();
-        lines_.back().assign(line);
+        ++count_;
     }
-    const std::vector<std::string>& Lines() const { return lines_; }
+    std::span<const std::string> Lines() const { return {lines_.data(), count_}; }
+    std::vector<std::string> LinesCopy() const {
+        return {lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(count_)};
+    }
 
 private:
-    std::vector<std::string> lines_;
-    std::vector<std::string> spare_;
+    std::vector<std::string> lines_;  // the first count_ are the memo's
+    std::size_t count_ = 0;
 };
 
 }  // namespace zantrel

@@ -35,8 +35,7 @@ void AppendHexFloat(std::string& out, double value) {
             fraction >>= 4;
             --digits;
         }
-        for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
-            out += "0123456789abcdef"[(fraction >> shift) & 0xF];
+        for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += "0123456789abcdef"[(fraction >> shift) & 0xF];
     }
     out += 'p';
     out += exponent < 0 ? '-' : '+';

@@ -20,8 +20,8 @@ void WriteWarnings(const std::vector<TInputWarning>& warnings, std::ostream& err
 TReportDocument WindowDocument(TMemoryWindow& window, std::string title) {
     TReportDocument document;
     document.title = std::move(title);
-    document.report = window.Report().Lines();
-    document.conclusion = window.Conclusion().Lines();
+    document.report = window.Report().LinesCopy();
+    document.conclusion = window.Conclusion().LinesCopy();
     document.suggestion = MultiSpanBoxesText(window.MultiSpanBoxes());
     return document;
 }

@@ -38,7 +38,8 @@ TEST(JsonText, WritesWhatTheLibraryWrites) {
         "abcdefgh\\ijklmnop",
         "abcdefghij\x7f",
         "abcdefghijklmno\x1f",
-        "abcdefgh\xE5\xBC\xBA" "0123456789\xED\xA0\x80",
+        "abcdefgh\xE5\xBC\xBA"
+        "0123456789\xED\xA0\x80",
     };
     for (const std::string& text : texts) {
         std::string written = "[";

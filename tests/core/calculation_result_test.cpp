@@ -70,7 +70,7 @@ TEST(CalculateResult, TheMemoFreeCheckFindsWhatCalculateFinds) {
         TMemoryWindow window;
         window.SetFieldText(TInputField::f, f);
         const TCalculationResult calculated = window.Calculate(session);
-        const std::vector<std::string> report = window.Report().Lines();
+        const std::vector<std::string> report = window.Report().LinesCopy();
         const TCalculationResult checked = quiet.Check(window, TMechanicalModel::mmSimpleBeam);
         ASSERT_FALSE(calculated.error || checked.error) << f;
         EXPECT_EQ(checked.outcome.strengthSatisfied, calculated.outcome.strengthSatisfied) << f;
@@ -78,7 +78,7 @@ TEST(CalculateResult, TheMemoFreeCheckFindsWhatCalculateFinds) {
         EXPECT_EQ(checked.outcome.allowedDeflection, calculated.outcome.allowedDeflection) << f;
         EXPECT_EQ(checked.outcome.suggestion, calculated.outcome.suggestion) << f;
         EXPECT_EQ(quiet.Data().Sigma, session.Data().Sigma) << f;
-        EXPECT_EQ(window.Report().Lines(), report) << f;  // Check wrote nothing
+        EXPECT_EQ(window.Report().LinesCopy(), report) << f;  // Check wrote nothing
     }
 }
 

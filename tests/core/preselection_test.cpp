@@ -18,7 +18,7 @@ struct Preselection : ::testing::Test {
     TDesignSession session;
     TMemoryWindow window;
     void SetUp() override { session.RestoreReferenceSeries(); }
-    const Lines& Memo2() { return window.Preselection().Lines(); }
+    Lines Memo2() { return window.Preselection().LinesCopy(); }
 };
 
 TEST_F(Preselection, InitialInputsBothModels) {
@@ -93,7 +93,7 @@ TEST_F(Preselection, CalculateReadsTheSectionFieldsAfresh) {
     window.Calculate(session);
     EXPECT_EQ(session.Data().Wx, 54);
     EXPECT_EQ(session.Data().Ix, 420);
-    EXPECT_EQ(window.Report().Lines().at(19), "1、绕强轴惯性矩Ix：420cm^4");
+    EXPECT_EQ(window.Report().LinesCopy().at(19), "1、绕强轴惯性矩Ix：420cm^4");
 }
 
 }  // namespace

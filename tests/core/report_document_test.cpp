@@ -17,10 +17,10 @@ TReportDocument FinishedDocument() {
     window.Preselect(session);
     window.Calculate(session).ThrowIfFailed();
     TReportDocument document;
-    document.report = window.Report().Lines();
-    document.conclusion = window.Conclusion().Lines();
+    document.report = window.Report().LinesCopy();
+    document.conclusion = window.Conclusion().LinesCopy();
     document.suggestion = MultiSpanBoxesText({true, false});
-    document.preselection = window.Preselection().Lines();
+    document.preselection = window.Preselection().LinesCopy();
     document.program = "Zantrel 1.0.0";
     document.date = "2026-12-17";
     document.titleBlock = {"某幕墙工程", "立柱 A-3", ""};

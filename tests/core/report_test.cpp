@@ -30,8 +30,8 @@ struct Window : ::testing::Test {
     TMemoryWindow window;
 
     void Set(TInputField field, std::string text) { window.SetFieldText(field, std::move(text)); }
-    const Lines& Report() { return window.Report().Lines(); }
-    const Lines& Conclusion() { return window.Conclusion().Lines(); }
+    Lines Report() { return window.Report().LinesCopy(); }
+    Lines Conclusion() { return window.Conclusion().LinesCopy(); }
     std::string Line(std::size_t number) { return Report().at(number - 1); }
     std::string Fails() {
         const TCalculationResult result = window.Calculate(session);
@@ -214,8 +214,8 @@ TEST_F(Window, FailuresBeforeTheReportLeaveBothMemos) {
 TEST_F(Window, CommaSeparatorThroughout) {
     TMemoryWindow comma(",");
     comma.Calculate(session);
-    EXPECT_EQ(comma.Report().Lines().at(4), "3、立柱跨度L：3,3m");
-    EXPECT_EQ(comma.Report().Lines().at(68), "结果：13,59mm≤3300/180=18mm  挠度满足!");
+    EXPECT_EQ(comma.Report().LinesCopy().at(4), "3、立柱跨度L：3,3m");
+    EXPECT_EQ(comma.Report().LinesCopy().at(68), "结果：13,59mm≤3300/180=18mm  挠度满足!");
 }
 
 }  // namespace
