@@ -64,7 +64,7 @@ TEST(UniqueKeys, ReadsWhatTheLibraryReads) {
     for (const char* text : malformed) {
         std::string expected;
         try {
-            (void)nlohmann::json::parse(text);
+            [[maybe_unused]] const nlohmann::json parsed = nlohmann::json::parse(text);
         } catch (const nlohmann::json::exception& e) {
             expected = e.what();
         }
