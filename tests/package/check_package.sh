@@ -165,8 +165,12 @@ echo "== lintian"
 # Everything lintian knows to report, pedantic and experimental hints
 # included; the package passes when it has nothing at all to say.
 # (Its own complaint about running as root goes to standard error.)
+# Except the spelling check of the binaries: it reads machine code as text
+# too (the bytes of "cmp $9,%al; ja" spell "wTH"), so its word changes with
+# every build; the manual pages and the metadata are still spell-checked.
 set +e
 lintian --no-cfg --display-level '>=pedantic' --display-experimental --info \
+    --suppress-tags spelling-error-in-binary \
     --fail-on error,warning,info,pedantic,experimental "$deb" >"$scratch/lintian.log" 2>"$scratch/lintian.err"
 status=$?
 set -e
