@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "power_of_ten.h"
 
@@ -129,7 +130,8 @@ void AppendNumberText(std::string& out, TExtended x, std::string_view separator)
 void AppendNumberText(std::string& out, double x, std::string_view separator) {
     // Sign and exponent from the double's own bits; only the scaling needs
     // the extended value.
-    const auto bits = std::bit_cast<std::uint64_t>(x);
+    std::uint64_t bits = 0;  // memcpy, not std::bit_cast: Emscripten 3.1.6's libc++ has none
+    std::memcpy(&bits, &x, sizeof bits);
     const std::uint64_t magnitude = bits & ~(std::uint64_t{1} << 63);
     const auto biased = static_cast<int>(magnitude >> 52);
     if (biased == 0x7FF) return AppendNumberText(out, Widen(x), separator);
@@ -138,7 +140,9 @@ void AppendNumberText(std::string& out, double x, std::string_view separator) {
         return;
     }
     const int exponent = biased != 0 ? biased - 1023 : -1011 - std::countl_zero(magnitude);
-    AppendText(out, (bits >> 63) != 0, std::bit_cast<double>(magnitude), exponent, separator);
+    double absolute = 0;
+    std::memcpy(&absolute, &magnitude, sizeof absolute);
+    AppendText(out, (bits >> 63) != 0, absolute, exponent, separator);
 }
 
 std::string NumberText(TExtended x, std::string_view separator) {

@@ -1,9 +1,9 @@
 #include "hex_float.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace zantrel::cli {
 
@@ -14,7 +14,8 @@ void AppendHexFloat(std::string& out, double value) {
         out.append(buffer, static_cast<std::size_t>(length));
         return;
     }
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    std::uint64_t bits = 0;  // memcpy, not std::bit_cast: Emscripten 3.1.6's libc++ has none
+    std::memcpy(&bits, &value, sizeof bits);
     const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
     std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     if (bits >> 63) out += '-';
