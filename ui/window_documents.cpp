@@ -17,7 +17,6 @@
 #include <QPrinter>
 #include <QTextDocument>
 
-#include <ctime>
 #include <stdexcept>
 
 #include "error_box.h"
@@ -44,15 +43,6 @@ std::vector<std::string> MemoLines(const QPlainTextEdit* memo) {
 
 QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string Today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    ::localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
-    return text;
 }
 
 // The five formats in the file dialog, PDF first; the extension of each.
@@ -127,7 +117,7 @@ TReportDocument TWindowDocuments::Document() const {
     std::vector<std::string> initial(kPreselectionInitialLines.begin(), kPreselectionInitialLines.end());
     if (preselection != initial) document.preselection = std::move(preselection);
     document.program = std::string("Zantrel ") + std::string(kVersion);
-    document.date = Today();
+    document.date = TodayText();
     document.titleBlock = title_;
     return document;
 }

@@ -1,10 +1,8 @@
 #include "document_output.h"
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <stdexcept>
 
 #include "usage_error.h"
@@ -20,16 +18,6 @@ namespace zantrel::cli {
 namespace {
 
 bool IsPageFormat(TDocumentFormat format) { return format == TDocumentFormat::Odf || format == TDocumentFormat::Pdf; }
-
-// Today in the user's time zone: "2026-12-17".
-std::string Today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    ::localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
-    return text;
-}
 
 }  // namespace
 
@@ -64,7 +52,7 @@ std::string RenderForFile(const TReportDocument& document, TDocumentFormat forma
 std::string ProgramName() { return std::string("Zantrel ") + std::string(kVersion); }
 
 void StampTitleBlock(TReportDocument& document, TTitleBlock title) {
-    static const std::string today = Today();
+    static const std::string today = TodayText();
     document.program = ProgramName();
     document.date = today;
     document.titleBlock = std::move(title);

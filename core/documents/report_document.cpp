@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ctime>
 #include <stdexcept>
 
 namespace zantrel {
@@ -175,6 +176,15 @@ std::string_view DocumentExtension(TDocumentFormat format) {
     case TDocumentFormat::Pdf: return ".pdf";
     }
     return ".txt";
+}
+
+std::string TodayText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
 }
 
 }  // namespace zantrel
