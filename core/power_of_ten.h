@@ -7,13 +7,6 @@
 
 namespace zantrel {
 
-// x * 10^p (for negative p, x / 10^|p|) in three extended steps, each rounded
-// to nearest: by 10^(m mod 32), by 10^(32 * ((m div 32) mod 16)) and by
-// 10^(512 * (m div 512)), where m = |p|. Each power is the extended value
-// nearest to it. For p <= -5120 the result is zero. A result beyond the
-// extended range raises EOverflow; one below it becomes subnormal or zero.
-inline TExtended ScaleByPowerOfTen(TExtended x, int p);
-
 // The powers the scaling uses, as extended values made once from their bits
 // (a value read from memory written long before loads faster than one put
 // together from its parts): 10^0..10^31, 10^(32k) for k < 16, 10^(512k) for k < 10.
@@ -24,6 +17,11 @@ struct TPowersOfTen {
 };
 const TPowersOfTen& PowersOfTen();
 
+// x * 10^p (for negative p, x / 10^|p|) in three extended steps, each rounded
+// to nearest: by 10^(m mod 32), by 10^(32 * ((m div 32) mod 16)) and by
+// 10^(512 * (m div 512)), where m = |p|. Each power is the extended value
+// nearest to it. For p <= -5120 the result is zero. A result beyond the
+// extended range raises EOverflow; one below it becomes subnormal or zero.
 // Inline, so that a caller's value stays in the unit's registers.
 inline TExtended ScaleByPowerOfTen(TExtended x, int p) {
     const TPowersOfTen& powers = PowersOfTen();
