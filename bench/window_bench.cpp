@@ -1,11 +1,12 @@
-// The window's Calculate as a user sees it: Enter pressed in the window, the
-// report and the conclusion memos filled and painted. Runs offscreen:
-// QT_QPA_PLATFORM=offscreen.
+// The window as a user meets it: built, shown and painted; and its Calculate,
+// Enter pressed in the window, the report and the conclusion memos filled and
+// painted. Runs offscreen: QT_QPA_PLATFORM=offscreen.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPixmap>
 #include <QPlainTextEdit>
 
 #include "main_window.h"
@@ -13,6 +14,17 @@
 #include "radio_group.h"
 
 namespace {
+
+// Builds the window, shows it and paints every control once.
+void BuildShowAndPaintWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        zantrel::ui::TForm1 form;
+        form.show();
+        const QPixmap painted = form.grab();
+        benchmark::DoNotOptimize(painted.cacheKey());
+    }
+}
+BENCHMARK(BuildShowAndPaintWindow)->Unit(benchmark::kMillisecond);
 
 void WindowCalculate(benchmark::State& state, bool doubleSpan) {
     zantrel::ui::TForm1 form;
