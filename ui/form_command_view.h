@@ -22,6 +22,9 @@ public:
     TMemo& Report() override { return memo1_; }
     TMemo& Preselection() override { return memo2_; }
     TMemo& Conclusion() override { return memo3_; }
+    // The three memos held back while a command writes them, shown together
+    // when the returned guard ends.
+    [[nodiscard]] TMemoUpdate HoldMemos() { return TMemoUpdate(memo1_, memo2_, memo3_); }
 
 private:
     TForm1& form_;

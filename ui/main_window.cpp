@@ -338,7 +338,10 @@ void TForm1::FormActivate() { session_.RestoreReferenceSeries(); }
 // The check boxes follow the suggestion once the conclusion stands; an error
 // goes to the error box.
 void TForm1::BitBtn1Click() {
-    const TCalculationResult result = session_.Calculate(*view_, Model());
+    const TCalculationResult result = [this] {
+        const TMemoUpdate shown = view_->HoldMemos();
+        return session_.Calculate(*view_, Model());
+    }();
     result.ThrowIfFailed();
     if (const auto boxes = SuggestionBoxes(result.outcome.suggestion)) {
         CheckBox2->setChecked(boxes->determinate);
@@ -346,7 +349,10 @@ void TForm1::BitBtn1Click() {
     }
 }
 
-void TForm1::BitBtn4Click() { session_.Preselect(*view_, Model()); }
+void TForm1::BitBtn4Click() {
+    const TMemoUpdate shown = view_->HoldMemos();
+    session_.Preselect(*view_, Model());
+}
 
 void TForm1::BitBtn2Click() {
     const auto aboutBox = std::make_unique<TAboutBox>(this);  // destroyed however the showing ends
