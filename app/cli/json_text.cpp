@@ -9,8 +9,6 @@ namespace zantrel::cli {
 
 namespace {
 
-// True when text is well-formed UTF-8 (no overlong forms, no surrogates,
-// nothing beyond U+10FFFF) and holds no byte JSON must escape.
 // True when none of the eight bytes in w is a control character, DEL, '"',
 // '\\' or beyond ASCII.
 bool EightPlainAsciiBytes(std::uint64_t w) {
@@ -21,6 +19,8 @@ bool EightPlainAsciiBytes(std::uint64_t w) {
     return !hasZeroByte(w ^ ('"' * kOnes)) && !hasZeroByte(w ^ ('\\' * kOnes)) && !hasZeroByte(w ^ (0x7F * kOnes));
 }
 
+// True when text is well-formed UTF-8 (no overlong forms, no surrogates,
+// nothing beyond U+10FFFF) and holds no byte JSON must escape.
 bool PlainJsonText(std::string_view text) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* end = p + text.size();
