@@ -4,30 +4,13 @@
 #include <exception>
 
 #include "errors.h"
+#include "material_completion.h"
 #include "material_presets.h"
 #include "window_rules.h"
 
 namespace zantrel::web {
 
 namespace {
-
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// Letter case ignored: the items' letters are all ASCII, so only ASCII
-// letters need folding.
-bool BeginsWith(std::string_view item, std::string_view text) {
-    if (text.size() > item.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (LowerAscii(item[i]) != LowerAscii(text[i])) return false;
-    return true;
-}
-
-int FirstItemBeginningWith(std::string_view text) {
-    if (text.empty()) return -1;
-    for (std::size_t i = 0; i < kMaterialItems.size(); ++i)
-        if (BeginsWith(kMaterialItems[i], text)) return static_cast<int>(i);
-    return -1;
-}
 
 // The length of a UTF-8 text in UTF-16 code units.
 int Utf16Length(std::string_view text) {
@@ -109,13 +92,14 @@ void TWebWindow::StepMaterial(int step) {
 }
 
 void TWebWindow::EditMaterial(std::string text, bool typing) {
-    const int index = typing ? FirstItemBeginningWith(text) : -1;
     completionStart_ = -1;
-    if (index >= 0) {
-        completionStart_ = Utf16Length(text);
-        text += kMaterialItems[static_cast<std::size_t>(index)].substr(text.size());
+    materialIndex_ = -1;
+    if (typing) {
+        TMaterialChoice choice = CompleteMaterialText(text);
+        if (choice.index >= 0) completionStart_ = Utf16Length(text);
+        materialIndex_ = choice.index;
+        text = std::move(choice.text);
     }
-    materialIndex_ = index;
     materialText_ = std::move(text);
     ComboBox1Change();
 }
