@@ -127,25 +127,7 @@ const require = createRequire(import.meta.url);
 const createZantrelEngine = require(join(webBuild, 'site', 'zantrel_engine.js'));
 const engine = await createZantrelEngine({wasmBinary: readFileSync(join(webBuild, 'site', 'zantrel_engine.wasm'))});
 
-function withText(text, call) {
-  const size = engine.lengthBytesUTF8(text) + 1;
-  const bytes = engine._malloc(size);
-  try {
-    engine.stringToUTF8(text, bytes, size);
-    return call(bytes, size - 1);
-  } finally {
-    engine._free(bytes);
-  }
-}
-const answer = (pointer) => JSON.parse(engine.UTF8ToString(pointer));
-const page = {
-  open: (separator) => withText(separator, (p, n) => answer(engine._zw_open(p, n))),
-  setField: (symbol, text) => withText(symbol, (sp, sn) => withText(text, (tp, tn) => engine._zw_set_field(sp, sn, tp, tn))),
-  selectModel: (model) => answer(engine._zw_select_model(model)),
-  setMaterialText: (text) => withText(text, (p, n) => answer(engine._zw_set_material_text(p, n))),
-  calculate: () => answer(engine._zw_calculate()),
-  preselect: () => answer(engine._zw_preselect()),
-};
+const page = require(join(root, 'web', 'page', 'engine_api.js'))(engine);
 
 test('page engine: the golden reports of both models', () => {
   page.open('.');

@@ -29,36 +29,10 @@
     }
   }
 
-  // ---- The engine: texts in as UTF-8 with their length, the window out as JSON.
-  let engine = null;
+  // ---- The engine, called through engine_api.js.
+  let api = null;
   let state = null;
   let preselectionWritten = false;
-
-  function withText(text, call) {
-    const size = engine.lengthBytesUTF8(text) + 1;
-    const bytes = engine._malloc(size);
-    try {
-      engine.stringToUTF8(text, bytes, size);
-      return call(bytes, size - 1);
-    } finally {
-      engine._free(bytes);
-    }
-  }
-  const answer = (pointer) => JSON.parse(engine.UTF8ToString(pointer));
-
-  const api = {
-    open: (separator) => withText(separator, (p, n) => answer(engine._zw_open(p, n))),
-    setField: (symbol, text) =>
-      withText(symbol, (sp, sn) => withText(text, (tp, tn) => engine._zw_set_field(sp, sn, tp, tn))),
-    tick: (which, checked) => answer(engine._zw_tick_check_box(which, checked ? 1 : 0)),
-    selectModel: (model) => answer(engine._zw_select_model(model)),
-    pickMaterial: (index) => answer(engine._zw_pick_material(index)),
-    stepMaterial: (step) => answer(engine._zw_step_material(step)),
-    editMaterial: (text, typing) => withText(text, (p, n) => answer(engine._zw_edit_material(p, n, typing ? 1 : 0))),
-    setMaterialText: (text) => withText(text, (p, n) => answer(engine._zw_set_material_text(p, n))),
-    calculate: () => answer(engine._zw_calculate()),
-    preselect: () => answer(engine._zw_preselect()),
-  };
 
   // ---- Showing the engine's window.
   function setEnabled(id, enabled) {
@@ -361,15 +335,9 @@
   // As a user's clicks would: the model switch, then the material (a preset
   // writes its texts), then the texts of the file, which win over a preset.
   function applyProject(doc) {
-    engine._zw_settings_begin();
-    engine._zw_settings_model(doc.model === 'double' ? 1 : 0);
-    withText(doc.material, (p, n) => engine._zw_settings_material(p, n));
-    for (const [symbol, text] of Object.entries(doc.fields))
-      withText(symbol, (sp, sn) => withText(text, (tp, tn) => engine._zw_settings_field(sp, sn, tp, tn)));
-    render(answer(engine._zw_settings_apply()));
+    render(api.applySettings(doc.model === 'double' ? 1 : 0, doc.material, doc.fields));
     for (const [key, input] of Object.entries(titleInputs)) input.value = (doc.title || {})[key] || '';
   }
-  api.state = () => answer(engine._zw_state());
 
   const fileInput = $('ProjectFile');
   $('OpenProject').addEventListener('click', () => fileInput.click());
@@ -409,9 +377,7 @@
   $('PrintReport').addEventListener('click', () => { fillPrintDocument(); window.print(); });
 
   async function copyAll() {
-    const text = withText($('Memo1').value, (rp, rn) => withText($('Memo3').value, (cp, cn) =>
-      withText(preselectionWritten ? $('Memo2').value : '', (pp, pn) =>
-        engine.UTF8ToString(engine._zw_document_text(rp, rn, cp, cn, pp, pn)))));
+    const text = api.documentText($('Memo1').value, $('Memo3').value, preselectionWritten ? $('Memo2').value : '');
     try {
       await navigator.clipboard.writeText(text);
     } catch (e) {
@@ -428,7 +394,7 @@
   // ---- Start: the engine, the window in its designed state, the focus on the
   // selected model item.
   async function start() {
-    engine = await createZantrelEngine();
+    api = zantrelEngineApi(await createZantrelEngine());
     performance.mark('zantrel-engine-loaded');
     const first = api.open(languageSeparator());
     buildList(first.material.items);

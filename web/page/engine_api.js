@@ -1,0 +1,52 @@
+// The engine's window as the page calls it: texts go in as UTF-8 with their
+// length in bytes, the window comes back as JSON. The page loads this before
+// app.js; the engine tests load it under Node, so that they call the engine
+// exactly as the page does.
+'use strict';
+
+function zantrelEngineApi(engine) {
+  function withText(text, call) {
+    const size = engine.lengthBytesUTF8(text) + 1;
+    const bytes = engine._malloc(size);
+    try {
+      engine.stringToUTF8(text, bytes, size);
+      return call(bytes, size - 1);
+    } finally {
+      engine._free(bytes);
+    }
+  }
+  const answer = (pointer) => JSON.parse(engine.UTF8ToString(pointer));
+
+  return {
+    open: (separator) => withText(separator, (p, n) => answer(engine._zw_open(p, n))),
+    state: () => answer(engine._zw_state()),
+    setField: (symbol, text) =>
+      withText(symbol, (sp, sn) => withText(text, (tp, tn) => engine._zw_set_field(sp, sn, tp, tn))),
+    tick: (which, checked) => answer(engine._zw_tick_check_box(which, checked ? 1 : 0)),
+    selectModel: (model) => answer(engine._zw_select_model(model)),
+    pickMaterial: (index) => answer(engine._zw_pick_material(index)),
+    stepMaterial: (step) => answer(engine._zw_step_material(step)),
+    editMaterial: (text, typing) => withText(text, (p, n) => answer(engine._zw_edit_material(p, n, typing ? 1 : 0))),
+    setMaterialText: (text) => withText(text, (p, n) => answer(engine._zw_set_material_text(p, n))),
+    calculate: () => answer(engine._zw_calculate()),
+    preselect: () => answer(engine._zw_preselect()),
+    // The memos as the user may have edited them, with the ticked boxes'
+    // suggestion, as one plain-text document: what "copy all" copies.
+    documentText: (report, conclusion, preselection) =>
+      withText(report, (rp, rn) => withText(conclusion, (cp, cn) => withText(preselection, (pp, pn) =>
+        engine.UTF8ToString(engine._zw_document_text(rp, rn, cp, cn, pp, pn))))),
+    // A project's settings, as a user's clicks would give them: the model
+    // switch, then the material (a preset writes its texts), then the field
+    // texts, which win over a preset.
+    applySettings: (model, material, fields) => {
+      engine._zw_settings_begin();
+      engine._zw_settings_model(model);
+      withText(material, (p, n) => engine._zw_settings_material(p, n));
+      for (const [symbol, text] of Object.entries(fields))
+        withText(symbol, (sp, sn) => withText(text, (tp, tn) => engine._zw_settings_field(sp, sn, tp, tn)));
+      return answer(engine._zw_settings_apply());
+    },
+  };
+}
+
+if (typeof module !== 'undefined') module.exports = zantrelEngineApi;
