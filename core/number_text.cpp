@@ -1,6 +1,7 @@
 #include "number_text.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -39,17 +40,107 @@ void NineDigits(std::uint32_t v, char* out) {
     }
 }
 
-void AppendExponent(std::string& out, int exponent) {
-    if (exponent < 0) out += '-';
+// Writes the exponent at p, "-" before a negative one; returns the end.
+char* WriteExponent(char* p, int exponent) {
+    if (exponent < 0) *p++ = '-';
     auto magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
     char digits[10];
-    char* end = digits + sizeof digits;
-    char* p = end;
+    char* const end = digits + sizeof digits;
+    char* d = end;
     do {
-        *--p = static_cast<char>('0' + magnitude % 10);
+        *--d = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude != 0);
-    out.append(p, end);
+    std::memcpy(p, d, static_cast<std::size_t>(end - d));
+    return p + (end - d);
+}
+
+// Writes -0.D * 10^e (D: the significant digits, the last not 0) as the
+// general format shows it: plain up to fifteen whole digits and down to
+// three zeros after the separator, else with an exponent.
+// ("781", 2) -> "78.1", ("5", -3) -> "0.0005", ("5", -4) -> "5E-5".
+void AppendLayout(std::string& out, bool negative, std::string_view D, int e, std::string_view separator) {
+    // Written on the stack first (a short text stays in out's own small
+    // buffer): at most a sign, fifteen digits, three zeros after the
+    // separator, "E" and a sign and four digits of exponent.
+    const std::size_t longest = 25 + separator.size();
+    char local[48];
+    std::string large;
+    if (longest > sizeof local) large.resize(longest);
+    char* const begin = longest > sizeof local ? large.data() : local;
+    char* p = begin;
+    const auto put = [&p](std::string_view text) {
+        std::memcpy(p, text.data(), text.size());
+        p += text.size();
+    };
+    const auto zeros = [&p](std::size_t count) {
+        std::memset(p, '0', count);
+        p += count;
+    };
+    if (negative) *p++ = '-';
+    if (e > kPrecision || e < -3) {
+        *p++ = D[0];
+        if (D.size() > 1) {
+            put(separator);
+            put(D.substr(1));
+        }
+        *p++ = 'E';
+        p = WriteExponent(p, e - 1);
+    } else if (e >= 1) {
+        const auto whole = static_cast<std::size_t>(e);
+        if (D.size() <= whole) {
+            put(D);
+            zeros(whole - D.size());
+        } else {
+            put(D.substr(0, whole));
+            put(separator);
+            put(D.substr(whole));
+        }
+    } else {
+        *p++ = '0';
+        put(separator);
+        zeros(static_cast<std::size_t>(-e));
+        put(D);
+    }
+    out.append(begin, static_cast<std::size_t>(p - begin));
+}
+
+// A double that is the double nearest to a decimal of at most four places
+// and fifteen digits (an input as typed, a value rounded to cents) shows
+// exactly those digits: it lies within 2^-53 of the decimal, relatively, a
+// little over a hundred units of the eighteenth digit, while the fifteenth
+// moves only beyond five hundred. Found with one multiplication, one
+// rounding and one division, each exact to the double format; false for any
+// other value, which takes the eighteen-digit road.
+// 78.16 -> "78.16", 0.416 -> "0.416", 70000 -> "70000", 1/3 -> false.
+bool AppendShortDecimal(std::string& out, bool negative, double magnitude, std::string_view separator) {
+    int places = 0;
+    double scale = 1;
+    if (magnitude < 1e11) {
+        places = 4;
+        scale = 1e4;
+    } else if (!(magnitude < 1e15)) {
+        return false;
+    }
+    const double k = std::nearbyint(magnitude * scale);
+    if (!(k >= 1) || k / scale != magnitude) return false;
+    auto n = static_cast<std::uint64_t>(k);  // below 10^15
+    int trailingZeros = 0;
+    while (n % 10 == 0) {
+        n /= 10;
+        ++trailingZeros;
+    }
+    char digits[16];
+    char* const end = digits + sizeof digits;
+    char* p = end;
+    do {
+        *--p = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    const auto length = static_cast<int>(end - p);
+    AppendLayout(out, negative, std::string_view(p, static_cast<std::size_t>(length)), length + trailingZeros - places,
+                 separator);
+    return true;
 }
 
 TExtended Extended(TExtended x) { return x; }
@@ -87,33 +178,7 @@ void AppendText(std::string& out, bool negative, Magnitude magnitude, int binary
         }
     }
     while (len > 1 && d[len - 1] == '0') --len;
-    const std::string_view D(d, static_cast<std::size_t>(len));
-
-    if (negative) out += '-';
-    if (e > kPrecision || e < -3) {
-        out += D[0];
-        if (D.size() > 1) {
-            out += separator;
-            out += D.substr(1);
-        }
-        out += 'E';
-        AppendExponent(out, e - 1);
-    } else if (e >= 1) {
-        const auto whole = static_cast<std::size_t>(e);
-        if (D.size() <= whole) {
-            out += D;
-            out.append(whole - D.size(), '0');
-        } else {
-            out += D.substr(0, whole);
-            out += separator;
-            out += D.substr(whole);
-        }
-    } else {
-        out += '0';
-        out += separator;
-        out.append(static_cast<std::size_t>(-e), '0');
-        out += D;
-    }
+    AppendLayout(out, negative, std::string_view(d, static_cast<std::size_t>(len)), e, separator);
 }
 
 }  // namespace
@@ -142,7 +207,9 @@ void AppendNumberText(std::string& out, double x, std::string_view separator) {
     const int exponent = biased != 0 ? biased - 1023 : -1011 - std::countl_zero(magnitude);
     double absolute = 0;
     std::memcpy(&absolute, &magnitude, sizeof absolute);
-    AppendText(out, (bits >> 63) != 0, absolute, exponent, separator);
+    const bool negative = (bits >> 63) != 0;
+    if (AppendShortDecimal(out, negative, absolute, separator)) return;
+    AppendText(out, negative, absolute, exponent, separator);
 }
 
 std::string NumberText(TExtended x, std::string_view separator) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <ostream>
 #include <random>
 #include <string>
@@ -89,6 +91,64 @@ TEST(NumberText, EveryDigitPositionOfFifteenDigitIntegers) {
         if (scientific.back() == '.') scientific.pop_back();
         ASSERT_EQ(NumberText(m * 1000), scientific + "E17") << m;
         ASSERT_EQ(NumberText(-m), "-" + digits);
+    }
+}
+
+// A double that is the nearest to a short decimal is written from that
+// decimal's digits; every double must still read as its exact value widened
+// to extended does, whatever road it takes. Decimals of up to fifteen digits
+// and four places, their neighbours one unit away, the edges of the short
+// road, and doubles of any bits.
+TEST(NumberText, ADoubleReadsAsItsWidenedValue) {
+    const auto expectSame = [](double x) {
+        ASSERT_EQ(NumberText(x), NumberText(Widen(x))) << std::hexfloat << x;
+        ASSERT_EQ(NumberText(x, ","), NumberText(Widen(x), ",")) << std::hexfloat << x;
+    };
+    for (double x : {1e11,
+                     99999999999.9999,
+                     99999999999.99995,
+                     1e15,
+                     999999999999999.0,
+                     999999999999999.9,
+                     0.0001,
+                     0.00005,
+                     0.00015,
+                     0.99995,
+                     9.99995,
+                     99999.99995,
+                     0.3,
+                     0.1 + 0.2,
+                     2.675,
+                     1.005,
+                     4.35,
+                     78.16,
+                     0.416,
+                     70000.0,
+                     1e-5,
+                     5e-324,
+                     2.2250738585072014e-308})
+        for (double y : {x, std::nextafter(x, 0.0), std::nextafter(x, 1e300)}) {
+            expectSame(y);
+            expectSame(-y);
+        }
+    std::mt19937_64 random(20261217);
+    for (int i = 0; i < 100000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 15);
+        const int places = static_cast<int>(random() % 5);
+        std::int64_t k = 1;
+        for (int d = 0; d < digits; ++d) k = k * 10 - 9 + static_cast<std::int64_t>(random() % 10);
+        double x = static_cast<double>(k);
+        for (int p = 0; p < places; ++p) x /= 10;  // near k / 10^places, not always the nearest
+        expectSame(x);
+        expectSame(static_cast<double>(k) / std::pow(10.0, places));
+        expectSame(std::nextafter(x, 0.0));
+        expectSame(std::nextafter(x, 1e300));
+    }
+    for (int i = 0; i < 100000; ++i) {
+        const std::uint64_t bits = random();
+        double x = 0;
+        std::memcpy(&x, &bits, sizeof x);
+        if (std::isfinite(x)) expectSame(x);
     }
 }
 
