@@ -1,6 +1,8 @@
 #include "schedule_reader.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 #include <csv.h>
@@ -75,6 +77,29 @@ bool IsUtf8(std::string_view bytes) {
         }
     }
     return stray * 8 <= characters;
+}
+
+// How many bytes at the start are well-formed UTF-8 (a character cut off by
+// the end is not counted). Plain ASCII goes eight bytes at a time.
+std::size_t WellFormedUtf8Length(std::string_view bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        while (bytes.size() - i >= 8) {
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, bytes.data() + i, sizeof eight);
+            if ((eight & 0x8080808080808080) != 0) break;
+            i += 8;
+        }
+        if (i == bytes.size()) break;
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const int length = Utf8SequenceLength(bytes.substr(i));
+        if (length <= 0) break;
+        i += static_cast<std::size_t>(length);
+    }
+    return i;
 }
 
 }  // namespace
@@ -157,6 +182,13 @@ void TTextDecoder::Decide(std::string_view bytes) {
 }
 
 void TTextDecoder::Convert(std::string_view bytes, std::string& out, bool final) {
+    if (encoding_ == TScheduleEncoding::Utf8) {
+        // Well-formed UTF-8 comes out as it went in: copied as it stands up
+        // to the first byte that is not, and iconv goes on from there.
+        const std::size_t wellFormed = WellFormedUtf8Length(bytes);
+        out.append(bytes.substr(0, wellFormed));
+        bytes.remove_prefix(wellFormed);
+    }
     const auto converter = static_cast<iconv_t>(converter_);
     const bool wide = encoding_ == TScheduleEncoding::Utf16LE || encoding_ == TScheduleEncoding::Utf16BE;
     char* in = const_cast<char*>(bytes.data());

@@ -1,6 +1,13 @@
 #include "schedule_reader.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <iterator>
+#include <random>
+#include <string>
 
 namespace zantrel::cli {
 namespace {
@@ -21,6 +28,64 @@ std::string DecodeBothWays(std::string_view bytes, TScheduleEncoding& encoding) 
     EXPECT_EQ(piecewise.Encoding(), whole.Encoding());
     encoding = whole.Encoding();
     return wholeText;
+}
+
+// What glibc's iconv makes of UTF-8 read as UTF-8, each byte it refuses
+// and a character cut off at the end becoming U+FFFD.
+std::string IconvUtf8(std::string_view bytes) {
+    const iconv_t converter = iconv_open("UTF-8", "UTF-8");
+    std::string text;
+    char* in = const_cast<char*>(bytes.data());
+    std::size_t inLeft = bytes.size();
+    while (inLeft > 0) {
+        char buffer[256];
+        char* out = buffer;
+        std::size_t outLeft = sizeof buffer;
+        const std::size_t done = iconv(converter, &in, &inLeft, &out, &outLeft);
+        text.append(buffer, static_cast<std::size_t>(out - buffer));
+        if (done != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
+        text += "\xEF\xBF\xBD";
+        if (errno == EINVAL) break;
+        ++in;
+        --inLeft;
+    }
+    iconv_close(converter);
+    return text;
+}
+
+// Text of every kind of UTF-8 character (noncharacters and the last code
+// point too) with stray bytes, cut-off characters and surrogate and overlong
+// forms among it, fed whole, a byte at a time and in random pieces: what
+// comes out is what iconv itself makes of it.
+TEST(TextDecoder, Utf8ComesOutAsIconvMakesIt) {
+    const char* const pieces[] = {
+        "id,Wk\n",          "A",         "7.5",  "\xC2\x80", "\xE5\x8D\x95", "\xEF\xBF\xBE", "\xF0\x90\x80\x80",
+        "\xF4\x8F\xBF\xBF", "\x80",      "\xFF", "\xC0\xAF", "\xED\xA0\x80", "\xE5\x8D",     "\xF4\x90\x80\x80",
+        "\xF0\x90",         "abcdefghij"};
+    std::mt19937 random(20261217);
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes;
+        const int count = 1 + static_cast<int>(random() % 200);
+        for (int i = 0; i < count; ++i) {
+            // Mostly well-formed, so that the text is read as UTF-8.
+            const std::size_t pick = random() % 4 != 0 ? random() % 8 : random() % std::size(pieces);
+            bytes += pieces[pick];
+        }
+        const std::string expected = IconvUtf8(bytes);
+        const std::string withMark = "\xEF\xBB\xBF" + bytes;  // the byte-order mark settles the encoding
+        TScheduleEncoding encoding{};
+        ASSERT_EQ(DecodeBothWays(withMark, encoding), expected) << round;
+        ASSERT_EQ(encoding, TScheduleEncoding::Utf8);
+        TTextDecoder pieceByPiece;
+        std::string text;
+        for (std::size_t at = 0; at < withMark.size();) {
+            const std::size_t size = std::min<std::size_t>(1 + random() % 9, withMark.size() - at);
+            pieceByPiece.Decode(std::string_view(withMark).substr(at, size), text);
+            at += size;
+        }
+        pieceByPiece.Finish(text);
+        ASSERT_EQ(text, expected) << round;
+    }
 }
 
 struct TDecodeCase {
