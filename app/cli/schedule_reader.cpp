@@ -1,14 +1,13 @@
 #include "schedule_reader.h"
 
 #include <cerrno>
-#include <cstdint>
-#include <cstring>
 #include <stdexcept>
 
 #include <csv.h>
 #include <iconv.h>
 
 #include "iconv_step.h"
+#include "utf8_text.h"
 
 namespace zantrel::cli {
 
@@ -26,33 +25,6 @@ iconv_t OpenConverter(const char* from) {
 }
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
-// The length of the well-formed UTF-8 sequence at the start of bytes (2 to
-// 4), or 0 when there is none; -1 when it is cut off by the end of bytes.
-int Utf8SequenceLength(std::string_view bytes) {
-    const auto lead = static_cast<unsigned char>(bytes[0]);
-    int length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;   // no overlong forms
-        if (lead == 0xED) high = 0x9F;  // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    for (int i = 1; i < length; ++i) {
-        if (static_cast<std::size_t>(i) >= bytes.size()) return -1;
-        const auto byte = static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
-        if (byte < (i == 1 ? low : 0x80) || byte > (i == 1 ? high : 0xBF)) return 0;
-    }
-    return length;
-}
 
 // Whether the bytes are UTF-8 text, judged from all of them: well-formed
 // multi-byte characters must outnumber the stray bytes at least eightfold.
@@ -77,29 +49,6 @@ bool IsUtf8(std::string_view bytes) {
         }
     }
     return stray * 8 <= characters;
-}
-
-// How many bytes at the start are well-formed UTF-8 (a character cut off by
-// the end is not counted). Plain ASCII goes eight bytes at a time.
-std::size_t WellFormedUtf8Length(std::string_view bytes) {
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        while (bytes.size() - i >= 8) {
-            std::uint64_t eight = 0;
-            std::memcpy(&eight, bytes.data() + i, sizeof eight);
-            if ((eight & 0x8080808080808080) != 0) break;
-            i += 8;
-        }
-        if (i == bytes.size()) break;
-        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
-            ++i;
-            continue;
-        }
-        const int length = Utf8SequenceLength(bytes.substr(i));
-        if (length <= 0) break;
-        i += static_cast<std::size_t>(length);
-    }
-    return i;
 }
 
 }  // namespace
