@@ -26,6 +26,18 @@ class TStringMemo : public TMemo {
 public:
     TStringMemo() = default;
     explicit TStringMemo(std::vector<std::string> lines) : lines_(std::move(lines)), count_(lines_.size()) {}
+    TStringMemo(const TStringMemo&) = default;
+    TStringMemo(TStringMemo&&) = default;
+    TStringMemo& operator=(TStringMemo&&) = default;
+    // Takes the other memo's lines into this one's buffers, keeping the
+    // buffers of lines beyond them for the next Calculate.
+    TStringMemo& operator=(const TStringMemo& other) {
+        if (this != &other) {
+            Clear();
+            for (const std::string& line : other.Lines()) Append(line);
+        }
+        return *this;
+    }
     void Clear() override { count_ = 0; }
     void Append(std::string_view line) override {
         if (count_ < lines_.size())
