@@ -132,14 +132,23 @@ std::string RenderHtml(const TReportDocument& document) {
 }
 
 std::string RenderPlainText(const TReportDocument& document) {
+    // Sized once, each line appended in place.
+    std::size_t size = 2 + document.suggestion.size();
+    for (const auto* lines : {&document.report, &document.conclusion, &document.preselection})
+        for (const std::string& line : *lines) size += line.size() + 1;
     std::string text;
-    for (const std::string& line : document.report) text += line + '\n';
+    text.reserve(size);
+    const auto put = [&text](std::string_view line) {
+        text += line;
+        text += '\n';
+    };
+    for (const std::string& line : document.report) put(line);
     text += '\n';
-    for (const std::string& line : document.conclusion) text += line + '\n';
-    if (!document.suggestion.empty()) text += document.suggestion + '\n';
+    for (const std::string& line : document.conclusion) put(line);
+    if (!document.suggestion.empty()) put(document.suggestion);
     if (!document.preselection.empty()) {
         text += '\n';
-        for (const std::string& line : document.preselection) text += line + '\n';
+        for (const std::string& line : document.preselection) put(line);
     }
     return text;
 }
