@@ -42,6 +42,7 @@ expected_files() {
     printf '%s\n' \
         bin/zantrel \
         bin/zantrel-cli \
+        lib/zantrel/modules/zantrel-page-formats.so \
         share/doc/zantrel/changelog.gz \
         share/doc/zantrel/copyright \
         share/man/man1/zantrel.1.gz \
@@ -201,6 +202,10 @@ cli="$root/usr/bin/zantrel-cli"
 "$cli" --help >"$scratch/help.txt" 2>&1 || { cat "$scratch/help.txt"; fail "zantrel-cli --help"; }
 grep -q '^Usage: zantrel-cli' "$scratch/help.txt" || fail "zantrel-cli --help prints no usage"
 [ "$("$cli" --version)" = "zantrel-cli $version" ] || fail "zantrel-cli --version says '$("$cli" --version)'"
+# It finds its page-format module where the package puts it: a PDF report.
+QT_QPA_PLATFORM=offscreen "$cli" report --format pdf >"$scratch/report.pdf" 2>"$scratch/report.err" ||
+    { cat "$scratch/report.err"; fail "zantrel-cli report --format pdf"; }
+[ "$(head -c 5 "$scratch/report.pdf")" = "%PDF-" ] || fail "zantrel-cli report --format pdf writes no PDF"
 
 # Both manual pages render without a warning from groff, carry this version,
 # and the tool's page describes every subcommand and option of its help.
