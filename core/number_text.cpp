@@ -40,19 +40,24 @@ void NineDigits(std::uint32_t v, char* out) {
     }
 }
 
+// Writes the decimal digits of n so that they end at end; returns where
+// they begin. 1207 -> "1207", 0 -> "0".
+char* DigitsEndingAt(char* end, std::uint64_t n) {
+    do {
+        *--end = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    return end;
+}
+
 // Writes the exponent at p, "-" before a negative one; returns the end.
 char* WriteExponent(char* p, int exponent) {
     if (exponent < 0) *p++ = '-';
-    auto magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
     char digits[10];
     char* const end = digits + sizeof digits;
-    char* d = end;
-    do {
-        *--d = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    std::memcpy(p, d, static_cast<std::size_t>(end - d));
-    return p + (end - d);
+    const char* const first = DigitsEndingAt(end, static_cast<unsigned>(exponent < 0 ? -exponent : exponent));
+    std::memcpy(p, first, static_cast<std::size_t>(end - first));
+    return p + (end - first);
 }
 
 // Writes -0.D * 10^e (D: the significant digits, the last not 0) as the
@@ -132,11 +137,7 @@ bool AppendShortDecimal(std::string& out, bool negative, double magnitude, std::
     }
     char digits[16];
     char* const end = digits + sizeof digits;
-    char* p = end;
-    do {
-        *--p = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n != 0);
+    const char* const p = DigitsEndingAt(end, n);
     const auto length = static_cast<int>(end - p);
     AppendLayout(out, negative, std::string_view(p, static_cast<std::size_t>(length)), length + trailingZeros - places,
                  separator);
