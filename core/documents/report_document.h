@@ -27,11 +27,11 @@ struct TReportDocument {
 
 enum class TDocumentFormat { Text, Markdown, Html, Odf, Pdf };
 
-// The format a file name's extension names (".txt", ".md", ".html"/".htm",
-// ".odt", ".pdf", any letter case), or nothing.
 // Today's date in the user's time zone, as a document's date: "2026-12-17".
 std::string TodayText();
 
+// The format a file name's extension names (".txt", ".md", ".html"/".htm",
+// ".odt", ".pdf", any letter case), or nothing.
 std::optional<TDocumentFormat> DocumentFormatOfFileName(std::string_view fileName);
 
 // The format a --format word names: "txt", "md", "html", "odt", "pdf".
