@@ -214,6 +214,23 @@ private:
     bool anyWarned_ = false;
 };
 
+// Ends a run a signal interrupted: a last summary row and a message say
+// after which row, and the status is 128 + the signal.
+int EndInterrupted(TBatchRun& run, const TBatchOptions& options) {
+    const int signal = InterruptSignal();
+    const std::string where =
+        run.Summarised() == 0 ? std::string("before any row") : "after row " + std::to_string(run.LastSummarisedRow());
+    const std::string why =
+        std::string("interrupted by ") + SignalName(signal) + " " + where + "; the rows after it were not checked";
+    try {
+        run.Stop(why);
+    } catch (const std::exception&) {
+    }
+    run.Message(options.sourceName + ": " + why + " (" + std::to_string(run.Summarised()) + " mullions in the summary" +
+                (options.reportsDirectory ? "; reports of earlier runs in the folder were not removed" : "") + ")");
+    return 128 + signal;
+}
+
 }  // namespace
 
 int RunBatch(std::istream& in, const TBatchOptions& options, std::ostream& out, std::ostream& err) {
@@ -254,29 +271,22 @@ int RunBatch(std::istream& in, const TBatchOptions& options, std::ostream& out, 
         run->Message("zantrel-cli batch: " + std::string(e.what()) + "; the summary is incomplete");
         return kExitError;
     } catch (const TInterrupted&) {
-        const int signal = InterruptSignal();
-        const std::string where = run->Summarised() == 0 ? std::string("before any row")
-                                                         : "after row " + std::to_string(run->LastSummarisedRow());
-        const std::string why =
-            std::string("interrupted by ") + SignalName(signal) + " " + where + "; the rows after it were not checked";
-        try {
-            run->Stop(why);
-        } catch (const std::exception&) {
-        }
-        run->Message(
-            options.sourceName + ": " + why + " (" + std::to_string(run->Summarised()) + " mullions in the summary" +
-            (options.reportsDirectory ? "; reports of earlier runs in the folder were not removed" : "") + ")");
-        return 128 + signal;
+        return EndInterrupted(*run, options);
     } catch (const std::runtime_error& e) {
         // The rows read before a schedule that cannot be read on are still
         // checked and written; a last summary row says where reading stopped.
+        // A signal that comes meanwhile ends the run as interrupted.
         const auto* syntax = dynamic_cast<const TCsvSyntaxError*>(&e);
+        const std::string message = syntax ? options.sourceName + ": " + e.what() : std::string(e.what());
         try {
             run->Finish();
             if (syntax) run->Stop(std::string(e.what()) + "; the rows from here on were not checked");
+        } catch (const TInterrupted&) {
+            run->Message(message);
+            return EndInterrupted(*run, options);
         } catch (const std::exception&) {
         }
-        run->Message(syntax ? options.sourceName + ": " + e.what() : std::string(e.what()));
+        run->Message(message);
         out.flush();
         return kExitError;
     }

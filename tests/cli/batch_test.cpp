@@ -1,13 +1,15 @@
 #include "batch_command.h"
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
-#include "report_files.h"
 #include "exit_status.h"
+#include "interruption.h"
+#include "report_files.h"
 
 namespace zantrel::cli {
 namespace {
@@ -374,6 +376,46 @@ TEST_F(ReportFiles, CheckingWithoutReportsSummarisesAsCalculatingWithThem) {
                               "各力学模型可能均不满足!", "Floating point division by zero", "column 4 (f)",
                               ",An (立柱净截面面积) = 0: a section value must be positive\n"})
         EXPECT_NE(checked.out.find(found), std::string::npos) << found;
+}
+
+// A schedule whose reading is interrupted by a signal that arrives while its
+// bytes are being read.
+class TInterruptedWhileRead : public std::streambuf {
+public:
+    explicit TInterruptedWhileRead(std::string text) : text_(std::move(text)) {}
+
+protected:
+    int_type underflow() override {
+        if (gave_) return traits_type::eof();
+        gave_ = true;
+        SetInterruptSignal(SIGINT);
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+        return traits_type::to_int_type(text_.front());
+    }
+
+private:
+    std::string text_;
+    bool gave_ = false;
+};
+
+// Ctrl-C while a schedule that cannot be read on is read: the rows not yet
+// calculated are left, a last row says the run was interrupted, both
+// problems are reported, and the status is that of the signal.
+TEST(Batch, AnInterruptionDuringASyntaxErrorEndsTheRunAsInterrupted) {
+    TInterruptedWhileRead buffer("id\nA\nB,\"x\"y\nC\n");
+    std::istream in(&buffer);
+    std::ostringstream out, err;
+    TBatchOptions options;
+    options.sourceName = "s.csv";
+    struct TLowered {
+        ~TLowered() { SetInterruptSignal(0); }
+    } lowered;
+    const int status = RunBatch(in, options, out, err);
+    EXPECT_EQ(status, 128 + SIGINT);
+    EXPECT_EQ(out.str(),
+              Summary({",,,,,,,,,interrupted by SIGINT before any row; the rows after it were not checked,"}));
+    EXPECT_NE(err.str().find("s.csv: row 3, column 2: "), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("s.csv: interrupted by SIGINT before any row"), std::string::npos) << err.str();
 }
 
 }  // namespace
