@@ -167,6 +167,34 @@ int RunBatchCommand(const std::string& schedule, const std::optional<std::string
     return RunBatch(file, options, out, err);
 }
 
+// The arguments as the parser takes them, with "--name=" (an option given
+// the empty text) split into "--name" and "": the parser would otherwise take
+// the next argument as the option's text. Nothing after "--" is touched.
+class TArguments {
+public:
+    TArguments(int argc, const char* const* argv) {
+        bool options = true;
+        for (int i = 0; i < argc; ++i) {
+            const std::string_view argument(argv[i]);
+            if (argument == "--") options = false;
+            if (options && i > 0 && argument.size() > 3 && argument.starts_with("--") && argument.ends_with('=') &&
+                argument.find('=') == argument.size() - 1) {
+                texts_.emplace_back(argument.substr(0, argument.size() - 1));
+                texts_.emplace_back();
+            } else {
+                texts_.emplace_back(argument);
+            }
+        }
+        for (const std::string& text : texts_) values_.push_back(text.c_str());
+    }
+    int Count() const { return static_cast<int>(values_.size()); }
+    const char* const* Values() const { return values_.data(); }
+
+private:
+    std::vector<std::string> texts_;
+    std::vector<const char*> values_;
+};
+
 }  // namespace
 
 int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -234,7 +262,8 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
                   "without BOM) and GBK are read.");
 
     try {
-        app.parse(argc, argv);
+        const TArguments arguments(argc, argv);
+        app.parse(arguments.Count(), arguments.Values());
     } catch (const CLI::ParseError& e) {
         const int status = app.exit(e, out, err);
         return status == 0 ? kExitPassed : kExitError;
@@ -265,7 +294,7 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
         err << "zantrel-cli: " << EscapeControls(e.what()) << '\n';
         return kExitError;
     } catch (const EProjectFileError& e) {
-        err << "zantrel-cli: " << e.what() << '\n';
+        err << "zantrel-cli: " << EscapeControls(e.what()) << '\n';
         return kExitError;
     }
     return kExitError;
