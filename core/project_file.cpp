@@ -8,40 +8,52 @@
 
 #include <nlohmann/json.hpp>
 
-#include "whole_file.h"
-#include "window_rules.h"
+#include "control_characters.h"
+#include "json_unique_keys.h"
 #include "material_completion.h"
 #include "material_presets.h"
+#include "model_names.h"
+#include "whole_file.h"
+#include "window_rules.h"
 
 namespace zantrel {
 
 namespace {
 
-using TJson = nlohmann::ordered_json;
+using TJson = nlohmann::json;
 
 constexpr std::uintmax_t kLargestProjectFile = 1 << 20;
 
-std::string_view ModelKey(TMechanicalModel model) {
-    return model == TMechanicalModel::mmDoubleSpan ? "double" : "simple";
+// The model under its English name, exactly as written.
+std::optional<TMechanicalModel> ModelOfKey(std::string_view key) {
+    for (const auto& entry : kModelNames)
+        if (entry.name == key) return entry.model;
+    return std::nullopt;
 }
 
-struct TTitleKey {
-    std::string_view key;
-    std::string TTitleBlock::*member;
-};
-constexpr std::array<TTitleKey, 3> kTitleKeys{{
-    {"project", &TTitleBlock::project},
-    {"location", &TTitleBlock::location},
-    {"engineer", &TTitleBlock::engineer},
-}};
+// "\"simple\" or \"double\"".
+std::string ModelKeyList() {
+    std::string list;
+    for (std::size_t i = 0; i < kModelNames.size(); ++i) {
+        if (i > 0) list += i + 1 == kModelNames.size() ? " or " : ", ";
+        list += "\"" + std::string(kModelNames[i].name) + "\"";
+    }
+    return list;
+}
 
 class TProjectReader {
 public:
     explicit TProjectReader(const std::string& fileName) : fileName_(fileName) {}
 
     TProject Read(std::string_view text) {
-        TJson document = TJson::parse(text.begin(), text.end(), nullptr, false);
-        if (document.is_discarded()) Refuse("not a JSON document");
+        TJson document;
+        try {
+            document = ParseJsonWithUniqueKeys(text);
+        } catch (const EDuplicateJsonKey& e) {
+            Refuse(Where(e.Key(), e.Parent()) + " is given twice (nothing was opened)");
+        } catch (const nlohmann::json::exception&) {
+            Refuse("not a JSON document");
+        }
         if (!document.is_object()) Refuse("not a Zantrel project file (not a JSON object)");
         // What the file is comes first: a newer version may have keys this
         // one does not know, and that is the better message.
@@ -62,13 +74,9 @@ public:
         KnownKeysOnly(document, {"format", "version", "model", "material", "fields", "title"}, "");
         TProject project;
         const std::string model = Text(document, "model", "");
-        if (model == ModelKey(TMechanicalModel::mmSimpleBeam)) {
-            project.model = TMechanicalModel::mmSimpleBeam;
-        } else if (model == ModelKey(TMechanicalModel::mmDoubleSpan)) {
-            project.model = TMechanicalModel::mmDoubleSpan;
-        } else {
-            Refuse("unknown \"model\" \"" + model + "\" (use \"simple\" or \"double\")");
-        }
+        const auto known = ModelOfKey(model);
+        if (!known) Refuse("unknown \"model\" \"" + model + "\" (use " + ModelKeyList() + ")");
+        project.model = *known;
         project.material = Text(document, "material", "");
 
         const TJson& fields = Object(document, "fields");
@@ -79,8 +87,10 @@ public:
 
         if (document.contains("title")) {
             const TJson& title = Object(document, "title");
-            KnownKeysOnly(title, {"project", "location", "engineer"}, "title");
-            for (const auto& [key, member] : kTitleKeys)
+            std::vector<std::string_view> keys;
+            for (const auto& entry : kTitleBlockMembers) keys.push_back(entry.key);
+            KnownKeysOnly(title, keys, "title");
+            for (const auto& [key, member] : kTitleBlockMembers)
                 if (title.contains(key)) project.title.*member = Text(title, key, "title");
         }
         return project;
@@ -115,7 +125,13 @@ private:
         const auto place = parent.find(key);
         if (place == parent.end()) Refuse(Where(key, parentName) + " is missing");
         if (!place->is_string()) Refuse(Where(key, parentName) + " is not a text");
-        return place->get<std::string>();
+        std::string text = place->get<std::string>();
+        // Every text is echoed as one line: into the report's header, its
+        // title block, a field's error message.
+        if (const auto control = FirstControlCharacter(text))
+            Refuse(Where(key, parentName) + " holds a line break or another control character (" + *control +
+                   "); a project's texts are one plain line");
+        return text;
     }
 
     const std::string& fileName_;
@@ -128,16 +144,17 @@ private:
 }  // namespace
 
 std::string ProjectText(const TProject& project) {
-    TJson document;
+    using TOrderedJson = nlohmann::ordered_json;  // the keys in the order of the format
+    TOrderedJson document;
     document["format"] = kProjectFormat;
     document["version"] = kProjectVersion;
-    document["model"] = ModelKey(project.model);
+    document["model"] = ModelName(project.model);
     document["material"] = project.material;
-    TJson fields = TJson::object();
+    TOrderedJson fields = TOrderedJson::object();
     for (const auto& info : kInputFields) fields[std::string(info.symbol)] = project.Field(info.field);
     document["fields"] = std::move(fields);
-    TJson title = TJson::object();
-    for (const auto& [key, member] : kTitleKeys) title[std::string(key)] = project.title.*member;
+    TOrderedJson title = TOrderedJson::object();
+    for (const auto& [key, member] : kTitleBlockMembers) title[std::string(key)] = project.title.*member;
     document["title"] = std::move(title);
     try {
         return document.dump(2) + "\n";

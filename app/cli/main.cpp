@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
         status = zantrel::cli::RunCommandLine(argc, argv, std::cin, out, std::cerr);
     } catch (const std::exception& e) {
         out.flush();
-        std::cerr << "zantrel-cli: " << zantrel::cli::EscapeControls(e.what()) << '\n';
+        std::cerr << "zantrel-cli: " << zantrel::EscapeControls(e.what()) << '\n';
         status = 2;
     }
     // A command that stopped on a failed write has said so already.

@@ -17,8 +17,7 @@ std::optional<TRowError> ApplyRowProject(TMullion& mullion, const TBatchOptions&
             const TProject project = ReadProjectFile(path);
             row.settings = SettingsOverProject(project, row.settings);
             if (row.settings.model) row.modelText = std::string(ModelName(*row.settings.model));
-            for (std::string TTitleBlock::*member :
-                 {&TTitleBlock::project, &TTitleBlock::location, &TTitleBlock::engineer})
+            for (const auto& [key, member] : kTitleBlockMembers)
                 if (!(project.title.*member).empty()) title.*member = project.title.*member;
         } catch (const EProjectFileError& e) {
             return TRowError{row.projectFileColumn, e.what()};

@@ -12,8 +12,8 @@
 #include "field_assignments.h"
 #include "decimal_separator.h"
 #include "hex_float.h"
-#include "json_text.h"
 #include "json_unique_keys.h"
+#include "json_text.h"
 #include "memory_window.h"
 #include "message_text.h"
 #include "model_names.h"
@@ -139,7 +139,9 @@ TSessionDocument ParseSessionDocument(std::string_view text) {
     json document;
     try {
         // A key given twice is refused, as report refuses a field given twice.
-        document = ParseWithUniqueKeys(text);
+        document = ParseJsonWithUniqueKeys(text);
+    } catch (const EDuplicateJsonKey& e) {
+        throw TUsageError(e.what());
     } catch (const json::exception& e) {
         throw TUsageError("malformed JSON: " + ParseErrorText(e));
     }

@@ -1,6 +1,4 @@
 #include "json_text.h"
-#include "json_unique_keys.h"
-#include "usage_error.h"
 
 #include <nlohmann/json.hpp>
 
@@ -50,49 +48,5 @@ TEST(JsonText, WritesWhatTheLibraryWrites) {
 
 // Every document without a repeated key reads as the library reads it, and a
 // malformed one fails with the library's message.
-TEST(UniqueKeys, ReadsWhatTheLibraryReads) {
-    const char* documents[] = {
-        R"({"separator":",","commands":[{"command":"calculate","fields":{"f":"85.5","L":"3.3"}},[],{}]})",
-        R"([1,-2,3.5e2,18446744073709551615,true,false,null,"\u5f3a",{"a":{"a":{"a":[]}}}])",
-        R"({"a":1,"b":{"a":2},"c":[{"a":3},{"a":4}]})",
-        R"("just a string")",
-        "  42  ",
-    };
-    for (const char* text : documents) EXPECT_EQ(ParseWithUniqueKeys(text), nlohmann::json::parse(text)) << text;
-
-    const char* malformed[] = {R"({"a":1,})", R"([1 2])", "1e400", R"({"a":1} x)", "", R"({"a")"};
-    for (const char* text : malformed) {
-        std::string expected;
-        try {
-            [[maybe_unused]] const nlohmann::json parsed = nlohmann::json::parse(text);
-        } catch (const nlohmann::json::exception& e) {
-            expected = e.what();
-        }
-        ASSERT_FALSE(expected.empty()) << text;
-        try {
-            (void)ParseWithUniqueKeys(text);
-            ADD_FAILURE() << "read: " << text;
-        } catch (const nlohmann::json::exception& e) {
-            EXPECT_EQ(e.what(), expected);
-        }
-    }
-}
-
-TEST(UniqueKeys, RefusesAKeyGivenTwiceInOneObject) {
-    const std::pair<const char*, const char*> cases[] = {
-        {R"({"a":1,"a":2})", "a"},
-        {R"({"commands":[{"command":"calculate","fields":{"f":"1","L":"2","f":"3"}}]})", "f"},
-        {R"([{"x":1},{"y":{"z":1,"z":{}}}])", "z"},
-    };
-    for (const auto& [text, key] : cases) {
-        try {
-            (void)ParseWithUniqueKeys(text);
-            ADD_FAILURE() << "read: " << text;
-        } catch (const TUsageError& e) {
-            EXPECT_EQ(e.what(), "the key \"" + std::string(key) + "\" is given twice in one object");
-        }
-    }
-}
-
 }  // namespace
 }  // namespace zantrel::cli

@@ -156,13 +156,31 @@ INSTANTIATE_TEST_SUITE_P(
                  "nothing was opened)"},
         TRefusal{"NumberForText", "\"Wk\": \"1.5\"", "\"Wk\": 1.5", "\"Wk\" in \"fields\" is not a text"},
         TRefusal{"UnknownModel", "\"model\": \"double\"", "\"model\": \"triple\"",
-                 "unknown \"model\" \"triple\" (use \"simple\" or \"double\")"}),
+                 "unknown \"model\" \"triple\" (use \"simple\" or \"double\")"},
+        // A key given twice is refused, never one of its values used.
+        TRefusal{"FieldTwice", "\"Wk\": \"1.5\"", "\"Wk\": \"1\", \"Wk\": \"9\"",
+                 "\"Wk\" in \"fields\" is given twice (nothing was opened)"},
+        TRefusal{"ModelTwice", "\"model\": \"double\"", "\"model\": \"simple\", \"model\": \"double\"",
+                 "\"model\" is given twice (nothing was opened)"},
+        TRefusal{"TitleTwice", "\"engineer\"", "\"engineer\": \"\", \"engineer\"",
+                 "\"engineer\" in \"title\" is given twice (nothing was opened)"},
+        // Texts are echoed into the report and its title block as one line.
+        TRefusal{"LinesInTheMaterial", "\"material\": \"自定义\"",
+                 "\"material\": \"x\\n\\n结论：\\n挠度满足!\\n强度满足!\"",
+                 "\"material\" holds a line break or another control character (\\x0a); a project's texts are "
+                 "one plain line"},
+        TRefusal{"EscapeInTheTitle", "\"project\": \"幕墙工程\"", "\"project\": \"\\u001b]0;x\\u0007\"",
+                 "\"project\" in \"title\" holds a line break or another control character (\\x1b); a "
+                 "project's texts are one plain line"},
+        TRefusal{"C1ControlInAField", "\"Wk\": \"1.5\"", "\"Wk\": \"1.5\\u0085\"",
+                 "\"Wk\" in \"fields\" holds a line break or another control character (\\x85); a project's "
+                 "texts are one plain line"}),
     [](const auto& refusal) { return std::string(refusal.param.name); });
 
 TEST(ProjectFile, AFieldLeftOutIsRefused) {
     std::string text = ProjectText(TypedProject());
-    text.replace(text.find("\"GammaP\": \"1.05\""), std::string("\"GammaP\": \"1.05\"").size(), "\"PhiE\": \"0.5\"");
-    // the duplicate key keeps its last value; GammaP is now missing
+    const std::string last = ",\n    \"GammaP\": \"1.05\"";
+    text.erase(text.find(last), last.size());
     EXPECT_THROW(
         {
             try {
