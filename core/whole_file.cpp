@@ -1,7 +1,9 @@
 #include "whole_file.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include <fcntl.h>
@@ -20,13 +22,23 @@ std::filesystem::path Folder(const std::filesystem::path& path) {
     return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 }
 
-// Removed unless it was renamed into place.
+std::atomic<unsigned long> gTemporaryCount{0};
+
+// Removed unless it was renamed into place. Created with the mode a new file
+// gets: the kernel applies the umask, which is never changed, so that files
+// created meanwhile by other threads get their right mode too.
 class TTemporaryFile {
 public:
     explicit TTemporaryFile(const std::filesystem::path& target) {
-        name_ = (Folder(target) / ("." + target.filename().string() + ".XXXXXX")).string();
-        descriptor_ = ::mkstemp(name_.data());
-        if (descriptor_ < 0) CannotWrite(target, errno);
+        constexpr int kAttempts = 100;
+        const std::string prefix =
+            (Folder(target) / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-")).string();
+        for (int attempt = 0; attempt < kAttempts && descriptor_ < 0; ++attempt) {
+            name_ = prefix + std::to_string(gTemporaryCount.fetch_add(1));
+            descriptor_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (descriptor_ < 0 && errno != EEXIST) CannotWrite(target, errno);
+        }
+        if (descriptor_ < 0) CannotWrite(target, EEXIST);
     }
     ~TTemporaryFile() {
         if (descriptor_ >= 0) ::close(descriptor_);
@@ -51,12 +63,11 @@ private:
     bool renamed_ = false;
 };
 
-mode_t NewFileMode(const std::filesystem::path& path) {
+// The mode of the file the new one replaces, if there is one.
+std::optional<mode_t> ReplacedFileMode(const std::filesystem::path& path) {
     struct stat old {};
     if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) return old.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -72,7 +83,8 @@ void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
         }
         written += static_cast<std::size_t>(step);
     }
-    if (::fchmod(temporary.Descriptor(), NewFileMode(path)) != 0) CannotWrite(path, errno);
+    if (const auto mode = ReplacedFileMode(path); mode && ::fchmod(temporary.Descriptor(), *mode) != 0)
+        CannotWrite(path, errno);
     if (::fsync(temporary.Descriptor()) != 0) CannotWrite(path, errno);
     if (!temporary.Close()) CannotWrite(path, errno);
     if (::rename(temporary.Name().c_str(), path.c_str()) != 0) CannotWrite(path, errno);
