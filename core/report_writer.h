@@ -20,9 +20,10 @@ public:
     const TDesignData& Data() const { return data_; }
     std::string_view Separator() const { return separator_; }
 
-    // One line of pieces, each a text or a field of the record, e.g. with
-    // the initial inputs Line("     =", &TDesignData::M, "KN*m") appends
-    // "     =1.12KN*m" (the field as NumberText writes it).
+    // One line of pieces, each a text or a field of the record, e.g. after a
+    // Calculate of the simple beam's initial inputs
+    // Line("     =", &TDesignData::M, "KN*m") appends "     =4.36KN*m" (the
+    // field as NumberText writes it).
     template <class... Pieces>
     void Line(const Pieces&... pieces) {
         buffer_.clear();

@@ -1,6 +1,7 @@
 #pragma once
 // Report files of a batch run: one file per mullion, named after its id, in
-// one directory, as plain text or as Markdown.
+// one directory, in any of the document formats (text, Markdown, HTML, ODF,
+// PDF).
 
 #include <filesystem>
 #include <optional>
@@ -51,7 +52,7 @@ public:
     // knows: the main one.
     bool RendersOnMainThread() const { return format_ == TReportFormat::Odf || format_ == TReportFormat::Pdf; }
 
-    // The file name of an id: "<id>.txt" or "<id>.md".
+    // The file name of an id: "<id>.txt", "<id>.md", "<id>.pdf"...
     std::string FileName(std::string_view id) const;
 
     // Writes the document of a safe id in the directory's format, the page

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "memory_window.h"
+#include "report_writer.h"
 
 using namespace zantrel;
 
@@ -38,6 +39,15 @@ struct Window : ::testing::Test {
         return result.error ? ErrorBoxText(result.error->message) : "no error";
     }
 };
+
+// A line of texts and record fields, as the writer's own example has it.
+TEST_F(Window, AReportLineJoinsTextsAndFieldsAsNumberTextWritesThem) {
+    ASSERT_EQ(Fails(), "no error");
+    TStringMemo memo;
+    TReportWriter writer(memo, session.Data(), ".");
+    writer.Line("     =", &TDesignData::M, "KN*m");
+    EXPECT_EQ(memo.LinesCopy(), Lines{"     =4.36KN*m"});
+}
 
 TEST_F(Window, SimpleBeamInitialInputsGiveTheWholeReport) {
     window.Calculate(session);
