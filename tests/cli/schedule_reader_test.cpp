@@ -1,4 +1,5 @@
 #include "schedule_reader.h"
+#include "text_decoder.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>

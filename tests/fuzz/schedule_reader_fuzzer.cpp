@@ -23,6 +23,7 @@
 #include "batch_command.h"
 #include "extended.h"
 #include "schedule_reader.h"
+#include "text_decoder.h"
 
 namespace {
 

@@ -1,26 +1,13 @@
 #include "window_state_json.h"
 
+#include "json_text.h"
 #include "material_presets.h"
 
 namespace zantrel::web {
 
 std::string JsonString(std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out = "\"";
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            out += "\\u00";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0x0F];
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
+    std::string out;
+    AppendJsonString(out, text);
     return out;
 }
 

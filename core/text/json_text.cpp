@@ -7,7 +7,7 @@
 
 #include "utf8_text.h"
 
-namespace zantrel::cli {
+namespace zantrel {
 
 namespace {
 
@@ -62,4 +62,4 @@ void AppendJsonString(std::string& out, std::string_view text) {
     out += nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-}  // namespace zantrel::cli
+}  // namespace zantrel

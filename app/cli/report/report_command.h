@@ -5,11 +5,8 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <vector>
 
-#include "input_warnings.h"
 #include "report_document.h"
-#include "memory_window.h"
 #include "title_block.h"
 #include "window_settings.h"
 
@@ -23,15 +20,6 @@ struct TSingleCommand {
     std::optional<std::filesystem::path> output;
     TTitleBlock title;
 };
-
-// What a window shows after a Calculate, as a document with the given title.
-TReportDocument WindowDocument(TMemoryWindow& window, std::string title = {});
-
-// What to warn of after a command in a fresh window with these settings: the
-// material's defaults, then the implausible inputs (unless the command failed
-// while the inputs were being read).
-std::vector<TInputWarning> CommandWarnings(const TWindowSettings& settings, const TMemoryWindow& window,
-                                           const TDesignData& data, TInputUse use, bool inputsRead);
 
 // Calculate: prints the report and the conclusion to out, any warnings to err.
 // Returns 0 when both checks are satisfied, 1 when one is not, 3 when it

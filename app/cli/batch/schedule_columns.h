@@ -27,8 +27,9 @@ struct TRowError {
     std::string message;
 };
 
-// What a data row sets: the window settings and the model's name as the
-// summary shows it ("simple" when the row names none).
+// What a data row's cells set: the window settings and the model's name as
+// the summary shows it ("simple" when the row names none), or the first cell
+// that cannot be read (the model's name then as far as it was read).
 struct TRowSettings {
     TWindowSettings settings;
     std::string modelText = "simple";
@@ -36,6 +37,7 @@ struct TRowSettings {
     std::optional<std::string> project, location, engineer;
     std::string projectFile;
     std::size_t projectFileColumn = 0;
+    std::optional<TRowError> error;
 };
 
 class TScheduleColumns {
@@ -58,9 +60,9 @@ public:
     std::optional<std::size_t> FieldColumn(TInputField field) const;
 
     // The checks of a data row that need no calculation: no value in a column
-    // without a name, no undecodable bytes, a known model name. The row's
-    // settings, or the first error (its model text as far as it was read).
-    std::optional<TRowError> ReadRow(std::span<const std::string> cells, TRowSettings& row) const;
+    // without a name, no undecodable bytes, no control character in a text
+    // cell, a known model name; and what its cells set.
+    TRowSettings ReadRow(std::span<const std::string> cells) const;
 
     // A cell of the row, or empty beyond its end.
     static std::string Cell(std::span<const std::string> cells, std::size_t j);
@@ -75,6 +77,8 @@ private:
         std::string name;
         TInputField field = TInputField::Wk;
     };
+
+    std::optional<TRowError> FirstUnreadableCell(std::span<const std::string> cells) const;
 
     std::vector<TColumn> columns_;
     std::size_t idColumn_ = 0;

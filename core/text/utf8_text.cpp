@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace zantrel::cli {
+namespace zantrel {
 
 std::size_t WellFormedUtf8Length(std::string_view bytes) {
     std::size_t i = 0;
@@ -26,4 +26,4 @@ std::size_t WellFormedUtf8Length(std::string_view bytes) {
     return i;
 }
 
-}  // namespace zantrel::cli
+}  // namespace zantrel

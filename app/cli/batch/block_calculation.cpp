@@ -6,7 +6,7 @@
 #include "errors.h"
 #include "extended.h"
 #include "interruption.h"
-#include "report_command.h"
+#include "mullion_check.h"
 #include "report_files.h"
 
 namespace zantrel::cli {
@@ -15,16 +15,16 @@ namespace {
 
 constexpr std::size_t kRowsPerWorker = 64;  // fewer rows than this are not worth waking a worker
 
-void WriteReport(TMullion& mullion, TReportDocument document, TReportDirectory& reports) {
+void WriteReport(const TScheduleRow& row, TRowResult& result, TReportDocument document, TReportDirectory& reports) {
     try {
-        reports.Write(mullion.id, std::move(document), mullion.title);
+        reports.Write(row.id, std::move(document), row.title);
     } catch (const std::runtime_error& e) {
         // Interrupted while writing its report: left undone, like the rows after it.
         if (InterruptSignal() != 0) {
-            mullion.done = false;
+            result.done = false;
             return;
         }
-        mullion.error = TRowError{std::nullopt, e.what()};
+        result.error = TRowError{std::nullopt, e.what()};
     }
 }
 
@@ -36,39 +36,42 @@ TBlockCalculator::TBlockCalculator(const std::string& separator, TReportDirector
     windows_.resize(pool_.Size());
 }
 
-void TBlockCalculator::CalculateMullion(TMullion& mullion, const TScheduleColumns& columns,
-                                        TWorkerWindows& windows) const {
-    if (InterruptSignal() != 0) return;
-    mullion.done = true;
-    if (mullion.error) return;
+TRowResult TBlockCalculator::CheckRow(const TScheduleRow& row, const TScheduleColumns& columns,
+                                      TWorkerWindows& windows) const {
+    TRowResult result;
+    if (InterruptSignal() != 0) return result;
+    result.done = true;
+    if (row.error) return result;
     TMemoryWindow& window = windows.window;
     window = windows.pristine;  // keeps the buffers, sparing a new window's allocations on every row
     TDesignSession session;
-    ApplySettings(window, mullion.settings.settings);
     // Without reports the row is only checked: nothing is written, the
     // verdicts are the same as a Calculate's.
-    const TCalculationResult result = reports_ ? window.Calculate(session) : session.Check(window, window.Model());
-    mullion.warnings = CommandWarnings(mullion.settings.settings, window, session.Data(), TInputUse::Calculate,
-                                       !result.error || result.error->stage != TCalculationStage::Reading);
-    if (const auto& error = result.error) {
+    TMullionCheck check =
+        CheckMullion(window, session, row.settings, reports_ ? TMullionCommand::Calculate : TMullionCommand::Check);
+    result.warnings = std::move(check.warnings);
+    if (const auto& error = check.result.error) {
         const auto column = error->field ? columns.FieldColumn(*error->field) : std::nullopt;
-        mullion.error = TRowError{column, ErrorBoxText(error->message)};
-        return;
+        result.error = TRowError{column, ErrorBoxText(error->message)};
+        return result;
     }
     const TDesignData& data = session.Data();
-    mullion.outcome = result.outcome;
-    mullion.sigma = data.Sigma;
-    mullion.f = data.f;
-    mullion.umax = data.Umax;
+    result.outcome = check.result.outcome;
+    result.sigma = data.Sigma;
+    result.f = data.f;
+    result.umax = data.Umax;
     if (reports_ && reports_->RendersOnMainThread()) {
-        mullion.report = WindowDocument(window, mullion.id);
+        result.report = WindowDocument(window, row.id);
     } else if (reports_) {
-        WriteReport(mullion, WindowDocument(window, mullion.id), *reports_);
+        WriteReport(row, result, WindowDocument(window, row.id), *reports_);
     }
+    return result;
 }
 
-void TBlockCalculator::Calculate(std::span<TMullion> block, const TScheduleColumns& columns) {
-    if (block.empty()) return;
+std::vector<TRowResult> TBlockCalculator::Calculate(std::span<const TScheduleRow> block,
+                                                    const TScheduleColumns& columns) {
+    std::vector<TRowResult> results(block.size());
+    if (block.empty()) return results;
     const std::size_t used = std::min(pool_.Size(), (block.size() + kRowsPerWorker - 1) / kRowsPerWorker);
     pool_.Run(used, [&](std::size_t worker) {
         auto& windows = windows_[worker];
@@ -76,14 +79,16 @@ void TBlockCalculator::Calculate(std::span<TMullion> block, const TScheduleColum
             InitFloatingPoint();  // once on each worker's thread
             windows = std::make_unique<TWorkerWindows>(separator_);
         }
-        for (std::size_t i = worker; i < block.size(); i += used) CalculateMullion(block[i], columns, *windows);
+        for (std::size_t i = worker; i < block.size(); i += used) results[i] = CheckRow(block[i], columns, *windows);
     });
     // The page formats are laid out on the calling thread, once the workers are done.
-    for (TMullion& mullion : block) {
-        if (!mullion.report) continue;
-        WriteReport(mullion, std::move(*mullion.report), *reports_);
-        mullion.report.reset();
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        TRowResult& result = results[i];
+        if (!result.report) continue;
+        WriteReport(block[i], result, std::move(*result.report), *reports_);
+        result.report.reset();
     }
+    return results;
 }
 
 }  // namespace zantrel::cli

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-namespace zantrel::cli {
+namespace zantrel {
 
 // Appends text as a JSON string, quotes included:
 // 强度满足! -> "强度满足!", a"b -> "a\"b", a line break -> "\n", 0x01 -> "\u0001".
 void AppendJsonString(std::string& out, std::string_view text);
 
-}  // namespace zantrel::cli
+}  // namespace zantrel

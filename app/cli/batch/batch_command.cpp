@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "block_calculation.h"
-#include "row_project.h"
 #include "checked_output.h"
 #include "exit_status.h"
 #include "interruption.h"
 #include "message_text.h"
 #include "progress.h"
+#include "row_project.h"
 #include "schedule_columns.h"
 #include "schedule_reader.h"
+#include "text_decoder.h"
 #include "seen_ids.h"
 #include "summary_rows.h"
 
@@ -108,22 +109,11 @@ private:
     }
 
     void Mullion(std::span<const std::string> cells, std::uint64_t row) {
-        // The block's rows are used again and again, keeping their buffers.
-        if (used_ == block_.size()) block_.emplace_back();
-        TMullion& mullion = block_[used_++];
-        mullion.row = row;
-        mullion.id.assign(TScheduleColumns::CellView(cells, columns_->IdColumn()));
-        mullion.settings.settings.model.reset();
-        mullion.settings.settings.material.reset();
-        mullion.settings.settings.fields.clear();
-        mullion.settings.modelText = "simple";
-        mullion.outcome = {};
-        mullion.warnings.clear();
-        mullion.done = false;
-        mullion.error = columns_->ReadRow(cells, mullion.settings);
-        if (!mullion.error) mullion.error = ApplyRowProject(mullion, options_);
-        if (!mullion.error && reports_) mullion.error = ReportIdProblem(mullion.id);
-        if (used_ == kBlockRows) CalculateAndWriteBlock();
+        TScheduleRow read = ScheduleRow(row, TScheduleColumns::Cell(cells, columns_->IdColumn()),
+                                        columns_->ReadRow(cells), options_.sourceName, options_.title);
+        if (!read.error && reports_) read.error = ReportIdProblem(read.id);
+        block_.push_back(std::move(read));
+        if (block_.size() == kBlockRows) CalculateAndWriteBlock();
     }
 
     // An id that cannot name a report file, or names one an earlier row wrote.
@@ -137,17 +127,13 @@ private:
     }
 
     void CalculateAndWriteBlock() {
-        if (used_ == 0) return;
-        const std::span<TMullion> rows(block_.data(), used_);
-        calculator_->Calculate(rows, *columns_);
+        if (block_.empty()) return;
+        const std::vector<TRowResult> results = calculator_->Calculate(block_, *columns_);
         summary_.clear();
-        for (const TMullion& mullion : rows) {
-            if (!mullion.done) break;
-            Write(mullion);
-        }
+        for (std::size_t i = 0; i < block_.size() && results[i].done; ++i) Write(block_[i], results[i]);
         out_ << summary_;  // the block's summary rows in one write
         const bool interrupted = InterruptSignal() != 0;
-        used_ = 0;
+        block_.clear();
         Flush();
         if (interrupted) throw TInterrupted{};
     }
@@ -158,30 +144,30 @@ private:
         CheckOutput(out_, "the summary");
     }
 
-    void Write(const TMullion& mullion) {
+    void Write(const TScheduleRow& mullion, const TRowResult& result) {
         std::string place = options_.sourceName + ": row " + std::to_string(mullion.row);
         if (!mullion.id.empty()) place += " (id " + mullion.id + ")";
-        for (const TInputWarning& warning : mullion.warnings) {
+        for (const TInputWarning& warning : result.warnings) {
             anyWarned_ = true;
             const auto column = warning.field ? columns_->FieldColumn(*warning.field) : std::nullopt;
             Message(place + (column ? ", " + columns_->ColumnName(*column) : std::string()) +
                     ": warning: " + warning.text);
         }
         std::string errorText;
-        if (const auto& error = mullion.error) {
+        if (const auto& error = mullion.error ? mullion.error : result.error) {
             anyError_ = true;
             const std::string where = error->column ? columns_->ColumnName(*error->column) + ": " : std::string();
             errorText = where + error->message;
             errorText = EscapeControls(errorText);
             Message(place + (where.empty() ? ": " : ", " + where) + error->message);
-        } else if (!mullion.outcome.Passed()) {
+        } else if (!result.outcome.Passed()) {
             anyFailed_ = true;
         }
         if (options_.encoding != TSummaryEncoding::Gbk) {
-            AppendSummaryRow(summary_, mullion, errorText, options_.separator);
+            AppendSummaryRow(summary_, mullion, result, errorText, options_.separator);
         } else {
             row_.clear();
-            AppendSummaryRow(row_, mullion, errorText, options_.separator);
+            AppendSummaryRow(row_, mullion, result, errorText, options_.separator);
             std::string lost;
             summary_ += encoder_.Encode(row_, lost);
             if (!lost.empty()) {
@@ -202,8 +188,7 @@ private:
     std::optional<TScheduleColumns> columns_;       // once the header row is read
     std::unique_ptr<TSeenIds> reportIds_;           // only with report files
     std::unique_ptr<TBlockCalculator> calculator_;  // its workers live as long as the run
-    std::vector<TMullion> block_;                   // the first used_ are the rows of the block being read
-    std::size_t used_ = 0;
+    std::vector<TScheduleRow> block_;               // the rows of the block being read
     std::string summary_;  // the summary rows of a block
     std::string row_;      // a summary row before its encoding
     std::uint64_t rows_ = 0;

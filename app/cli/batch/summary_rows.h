@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "block_calculation.h"
+#include "schedule_row.h"
 
 namespace zantrel::cli {
 
@@ -22,8 +22,8 @@ void AppendCsvCell(std::string& line, std::string_view cell);
 // column; then its warnings, joined by "; ", in the last column. The text
 // cells that may hold schedule text (id, model, error, warning) are defused
 // against formulas (DefuseFormula); the numbers stay plain.
-void AppendSummaryRow(std::string& line, const TMullion& mullion, const std::string& errorText,
-                      const std::string& separator);
+void AppendSummaryRow(std::string& line, const TScheduleRow& row, const TRowResult& result,
+                      const std::string& errorText, const std::string& separator);
 
 // The last row of a run that stopped before the end of the schedule: only
 // the error cell, saying why.

@@ -6,7 +6,7 @@
 #include "input_fields.h"
 #include "message_text.h"
 #include "model_names.h"
-#include "schedule_reader.h"
+#include "text_decoder.h"
 
 namespace zantrel::cli {
 
@@ -76,7 +76,7 @@ std::optional<std::size_t> TScheduleColumns::FieldColumn(TInputField field) cons
     return std::nullopt;
 }
 
-std::optional<TRowError> TScheduleColumns::ReadRow(std::span<const std::string> cells, TRowSettings& row) const {
+std::optional<TRowError> TScheduleColumns::FirstUnreadableCell(std::span<const std::string> cells) const {
     for (std::size_t j = 0; j < cells.size(); ++j) {
         if (cells[j].empty()) continue;
         if (j >= columns_.size() || columns_[j].kind == TKind::Unnamed)
@@ -90,6 +90,13 @@ std::optional<TRowError> TScheduleColumns::ReadRow(std::span<const std::string> 
             return TRowError{j, "holds a line break or another control character (" + *control +
                                     "); text cells must be one plain line"};
     }
+    return std::nullopt;
+}
+
+TRowSettings TScheduleColumns::ReadRow(std::span<const std::string> cells) const {
+    TRowSettings row;
+    row.error = FirstUnreadableCell(cells);
+    if (row.error) return row;
     for (std::size_t j = 0; j < columns_.size() && j < cells.size(); ++j) {
         const std::string& cell = cells[j];
         if (cell.empty()) continue;
@@ -97,8 +104,10 @@ std::optional<TRowError> TScheduleColumns::ReadRow(std::span<const std::string> 
         case TKind::Model:
             row.modelText = cell;
             row.settings.model = ModelFromName(cell);
-            if (!row.settings.model)
-                return TRowError{j, "unknown model \"" + cell + "\" (use " + std::string(kModelNameList) + ")"};
+            if (!row.settings.model) {
+                row.error = TRowError{j, "unknown model \"" + cell + "\" (use " + std::string(kModelNameList) + ")"};
+                return row;
+            }
             row.modelText = ModelName(*row.settings.model);
             break;
         case TKind::Material: row.settings.material = cell; break;
@@ -114,7 +123,7 @@ std::optional<TRowError> TScheduleColumns::ReadRow(std::span<const std::string> 
         case TKind::Unnamed: break;
         }
     }
-    return std::nullopt;
+    return row;
 }
 
 std::string TScheduleColumns::Cell(std::span<const std::string> cells, std::size_t j) {

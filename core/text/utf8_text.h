@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace zantrel::cli {
+namespace zantrel {
 
 // The length of the well-formed multi-byte sequence at the start of bytes (2
 // to 4), 0 when there is none (an ASCII byte, a byte that cannot lead, a bad
@@ -40,4 +40,4 @@ inline int Utf8SequenceLength(std::string_view bytes) {
 // the end is not counted). Plain ASCII goes eight bytes at a time.
 std::size_t WellFormedUtf8Length(std::string_view bytes);
 
-}  // namespace zantrel::cli
+}  // namespace zantrel
