@@ -45,15 +45,8 @@ QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The five formats in the file dialog, PDF first; the extension of each.
-struct TFileFilter {
-    const char* filter;
-    const char* extension;
-};
-constexpr TFileFilter kReportFilters[] = {
-    {"PDF 文档 (*.pdf)", ".pdf"}, {"ODF 文本文档 (*.odt)", ".odt"}, {"HTML 网页 (*.html *.htm)", ".html"},
-    {"纯文本 (*.txt)", ".txt"},   {"Markdown (*.md)", ".md"},
-};
+// The formats in the file dialog, PDF first; the filter and extension of each.
+const auto kReportFilters = DialogDocumentFormats();
 
 QString ReportFilters() {
     QStringList filters;
@@ -126,7 +119,8 @@ void TWindowDocuments::SaveReportTo(const QString& path) const {
     const std::string name = path.toStdString();
     const auto format = DocumentFormatOfFileName(name);
     if (!format)
-        throw std::runtime_error("cannot tell the format of " + name + " (use .pdf, .odt, .html, .txt or .md)");
+        throw std::runtime_error("cannot tell the format of " + name + " (use " +
+                                 DocumentFormatList(".", TDocumentFormatOrder::Dialog) + ")");
     WriteWholeFile(std::filesystem::path(name), RenderAnyDocument(Document(), *format));
 }
 

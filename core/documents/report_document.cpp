@@ -61,12 +61,6 @@ std::string PreBlock(const char* className, const std::vector<std::string>& line
     return block + "</pre>\n";
 }
 
-std::string Lowered(std::string_view text) {
-    std::string lowered(text);
-    for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lowered;
-}
-
 // The report aligns its continuation lines with blanks, counting a Chinese
 // character as two: a Song face whose Latin letters are half as wide as its
 // Chinese ones keeps that alignment.
@@ -79,25 +73,6 @@ constexpr const char* kPageStyle =
     "pre.preselection { color: #0000FF; }\n";
 
 }  // namespace
-
-std::optional<TDocumentFormat> DocumentFormatOfName(std::string_view name) {
-    const std::string lowered = Lowered(name);
-    if (lowered == "txt") return TDocumentFormat::Text;
-    if (lowered == "md") return TDocumentFormat::Markdown;
-    if (lowered == "html") return TDocumentFormat::Html;
-    if (lowered == "odt") return TDocumentFormat::Odf;
-    if (lowered == "pdf") return TDocumentFormat::Pdf;
-    return std::nullopt;
-}
-
-std::optional<TDocumentFormat> DocumentFormatOfFileName(std::string_view fileName) {
-    const auto dot = fileName.rfind('.');
-    if (dot == std::string_view::npos) return std::nullopt;
-    const std::string extension = Lowered(fileName.substr(dot + 1));
-    if (extension == "htm") return TDocumentFormat::Html;
-    if (extension == "markdown") return TDocumentFormat::Markdown;
-    return DocumentFormatOfName(extension);
-}
 
 std::vector<std::string> TitleBlockLines(const TReportDocument& document) {
     std::vector<std::string> lines;
@@ -174,17 +149,6 @@ std::string RenderDocument(const TReportDocument& document, TDocumentFormat form
     case TDocumentFormat::Pdf: break;
     }
     throw std::invalid_argument("ODF and PDF documents are rendered by the Qt documents library");
-}
-
-std::string_view DocumentExtension(TDocumentFormat format) {
-    switch (format) {
-    case TDocumentFormat::Text: return ".txt";
-    case TDocumentFormat::Markdown: return ".md";
-    case TDocumentFormat::Html: return ".html";
-    case TDocumentFormat::Odf: return ".odt";
-    case TDocumentFormat::Pdf: return ".pdf";
-    }
-    return ".txt";
 }
 
 std::string TodayText() {

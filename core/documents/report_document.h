@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document_formats.h"
 #include "title_block.h"
 
 namespace zantrel {
@@ -25,17 +26,8 @@ struct TReportDocument {
     TTitleBlock titleBlock;
 };
 
-enum class TDocumentFormat { Text, Markdown, Html, Odf, Pdf };
-
 // Today's date in the user's time zone, as a document's date: "2026-12-17".
 std::string TodayText();
-
-// The format a file name's extension names (".txt", ".md", ".html"/".htm",
-// ".odt", ".pdf", any letter case), or nothing.
-std::optional<TDocumentFormat> DocumentFormatOfFileName(std::string_view fileName);
-
-// The format a --format word names: "txt", "md", "html", "odt", "pdf".
-std::optional<TDocumentFormat> DocumentFormatOfName(std::string_view name);
 
 // The title block as lines: "计算程序：Zantrel 1.0.0", "日期：2026-12-17",
 // then "工程名称：", "立柱编号/位置：" and "设计人：" for those given.
@@ -66,8 +58,5 @@ std::string RenderMarkdown(const TReportDocument& document);
 // by the Qt documents library, and asking for them here raises
 // std::invalid_argument.
 std::string RenderDocument(const TReportDocument& document, TDocumentFormat format);
-
-// The file name extension of a format: ".txt", ".md", ".html", ".odt", ".pdf".
-std::string_view DocumentExtension(TDocumentFormat format);
 
 }  // namespace zantrel

@@ -77,5 +77,16 @@ TEST(DocumentFormats, NamesAndExtensionsAgree) {
     EXPECT_THROW(RenderDocument(FinishedDocument(), TDocumentFormat::Pdf), std::invalid_argument);
 }
 
+// The formats as the tool's messages and the window's save dialog list them.
+TEST(DocumentFormats, ListedInTheToolsOrderAndTheDialogs) {
+    EXPECT_EQ(DocumentFormatList(""), "txt, md, html, odt or pdf");
+    EXPECT_EQ(DocumentFormatList(".", TDocumentFormatOrder::Dialog), ".pdf, .odt, .html, .txt or .md");
+    std::vector<std::string> filters;
+    for (const auto& info : DialogDocumentFormats()) filters.emplace_back(info.filter);
+    EXPECT_EQ(filters, (std::vector<std::string>{"PDF 文档 (*.pdf)", "ODF 文本文档 (*.odt)", "HTML 网页 (*.html *.htm)",
+                                                 "纯文本 (*.txt)", "Markdown (*.md)"}));
+    EXPECT_EQ(DocumentFormatOfFileName("a.Markdown"), TDocumentFormat::Markdown);
+}
+
 }  // namespace
 }  // namespace zantrel

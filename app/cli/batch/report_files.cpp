@@ -1,6 +1,5 @@
 #include "report_files.h"
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -12,14 +11,13 @@
 #include <unistd.h>
 
 #include "interruption.h"
+#include "whole_file.h"
 
 namespace zantrel::cli {
 
 namespace {
 
 constexpr std::size_t kLongestId = 200;
-
-std::atomic<unsigned long> gTemporaryCount{0};
 
 }  // namespace
 
@@ -65,42 +63,23 @@ void TReportDirectory::Write(std::string_view id, TReportDocument document, cons
     if (InterruptSignal() != 0) throw std::runtime_error(shown + " not written: the run was interrupted");
     const std::string text = RenderForFile(document, format_);
 
-    const std::string temporary =
-        ".zantrel-" + std::to_string(::getpid()) + "-" + std::to_string(gTemporaryCount.fetch_add(1)) + ".tmp";
-    const int file =
-        ::openat(descriptor_, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (file < 0) throw std::runtime_error("cannot write " + shown + ": " + std::strerror(errno));
-    TPendingFile pending(descriptor_, temporary.c_str());
-    const auto give_up = [&](const std::string& problem) {
-        ::unlinkat(descriptor_, temporary.c_str(), 0);
-        throw std::runtime_error(problem);
-    };
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t step = ::write(file, text.data() + written, text.size() - written);
-        if (step <= 0) {
-            if (step < 0 && errno == EINTR) continue;
-            const int error = step < 0 ? errno : ENOSPC;
-            ::close(file);
-            give_up("cannot write " + shown + ": " + std::strerror(error));
-        }
-        written += static_cast<std::size_t>(step);
-    }
-    if (::close(file) != 0 && errno != EINTR) give_up("cannot write " + shown + ": " + std::strerror(errno));
+    TTemporaryFile temporary(descriptor_, ".zantrel-" + std::to_string(::getpid()) + "-", ".tmp", shown);
+    TPendingFile pending(descriptor_, temporary.Name().c_str());
+    temporary.Write(text);
+    temporary.Close();
 
     // What already bears the name: replaced unless it is a link, a folder or
     // a file this run reads or writes.
     struct stat existing {};
     if (::fstatat(descriptor_, name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
-        if (S_ISLNK(existing.st_mode)) give_up("report file " + shown + " is a link; not written");
-        if (S_ISDIR(existing.st_mode)) give_up("report file " + shown + " is a folder; not written");
+        if (S_ISLNK(existing.st_mode)) throw std::runtime_error("report file " + shown + " is a link; not written");
+        if (S_ISDIR(existing.st_mode)) throw std::runtime_error("report file " + shown + " is a folder; not written");
         for (const TProtectedFile& kept : protected_)
             if (existing.st_dev == kept.device && existing.st_ino == kept.inode)
-                give_up("report file " + shown + " is " + kept.what + "; not written");
+                throw std::runtime_error("report file " + shown + " is " + kept.what + "; not written");
     }
-    if (InterruptSignal() != 0) give_up(shown + " not written: the run was interrupted");
-    if (::renameat(descriptor_, temporary.c_str(), descriptor_, name.c_str()) != 0)
-        give_up("cannot write " + shown + ": " + std::strerror(errno));
+    if (InterruptSignal() != 0) throw std::runtime_error(shown + " not written: the run was interrupted");
+    temporary.RenameTo(name);
     pending.Release();
 }
 

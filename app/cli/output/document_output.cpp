@@ -15,8 +15,6 @@ namespace zantrel::cli {
 
 namespace {
 
-bool IsPageFormat(TDocumentFormat format) { return format == TDocumentFormat::Odf || format == TDocumentFormat::Pdf; }
-
 #ifdef ZANTREL_PAGE_FORMATS_DIR
 // The folder the running program lies in.
 std::filesystem::path ProgramFolder() {
@@ -57,7 +55,7 @@ const TPageFormatsModule* PageFormats() {
 bool PageFormatsAvailable() { return PageFormats() != nullptr; }
 
 void RequireFormat(TDocumentFormat format) {
-    if (!IsPageFormat(format) || PageFormatsAvailable()) return;
+    if (!IsPagedFormat(format) || PageFormatsAvailable()) return;
 #ifdef ZANTREL_PAGE_FORMATS_DIR
     throw TUsageError(std::string("this installation of the tool writes no ODF or PDF (its module ") +
                       kPageFormatsModuleFile + " cannot be loaded)");
@@ -68,11 +66,11 @@ void RequireFormat(TDocumentFormat format) {
 
 void PrepareFormat(TDocumentFormat format) {
     RequireFormat(format);
-    if (IsPageFormat(format)) PageFormats()->prepare();
+    if (IsPagedFormat(format)) PageFormats()->prepare();
 }
 
 std::string RenderForFile(const TReportDocument& document, TDocumentFormat format) {
-    if (IsPageFormat(format)) {
+    if (IsPagedFormat(format)) {
         RequireFormat(format);
         return PageFormats()->render(document, format);
     }
