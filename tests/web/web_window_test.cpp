@@ -213,7 +213,7 @@ TEST_F(PageWindow, TheModelSwitchClearsAndDisablesTheSuggestion) {
 
 TEST(WindowStateJson, EscapesWhatJsonMustAndKeepsTheRest) {
     EXPECT_EQ(JsonString("a\"b\\c"), "\"a\\\"b\\\\c\"");
-    EXPECT_EQ(JsonString(std::string("1\0005\n", 4)), "\"1\\u00005\\u000a\"");
+    EXPECT_EQ(JsonString(std::string("1\0005\n", 4)), "\"1\\u00005\\n\"");
     EXPECT_EQ(JsonString("≤16"), "\"≤16\"");
 
     TWebWindow window(".");
