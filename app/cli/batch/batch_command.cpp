@@ -189,8 +189,8 @@ private:
     std::unique_ptr<TSeenIds> reportIds_;           // only with report files
     std::unique_ptr<TBlockCalculator> calculator_;  // its workers live as long as the run
     std::vector<TScheduleRow> block_;               // the rows of the block being read
-    std::string summary_;  // the summary rows of a block
-    std::string row_;      // a summary row before its encoding
+    std::string summary_;                           // the summary rows of a block
+    std::string row_;                               // a summary row before its encoding
     std::uint64_t rows_ = 0;
     std::uint64_t lastSummarised_ = 0;
     std::uint64_t summarised_ = 0;
