@@ -1,7 +1,8 @@
 #pragma once
 // The main window Form1: the input fields, the model and material switches,
-// the four command buttons and the three output memos. Its handlers connect
-// the controls to the design session; every other behaviour is the toolkit's.
+// the four command buttons and the three output memos. Its handlers forward
+// the user's events to the window model and the design session and show what
+// the model then holds; every other behaviour is the toolkit's.
 
 #include <QWidget>
 
@@ -12,6 +13,7 @@
 #include "design_session.h"
 #include "input_fields.h"
 #include "project_file.h"
+#include "window_model.h"
 #include "window_settings.h"
 
 class QCheckBox;
@@ -32,7 +34,7 @@ class TWindowDocuments;
 // How Memo3 sits in Panel1: along its top at its own height, or filling it.
 enum class TAlign { alTop, alClient };
 
-class TForm1 : public QWidget, public TSettableWindow {
+class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
@@ -55,14 +57,15 @@ public:
 
     // The edit that holds an input field.
     QLineEdit* InputEdit(TInputField field) const { return inputEdits_[static_cast<std::size_t>(field)]; }
-    TMechanicalModel Model() const;
+    TMechanicalModel Model() const { return windowModel_.Model(); }
     TAlign Memo3Align() const { return memo3Align_; }
     TDesignSession& Session() { return session_; }
+    // The inputs and switches the window shows.
+    const TWindowModel& WindowModel() const { return windowModel_; }
 
-    // Set as a user sets them: through the model and material switches.
-    void SelectModel(TMechanicalModel model) override;
-    void SetMaterialText(std::string text) override;
-    void SetFieldText(TInputField field, std::string text) override;
+    // Set as a user sets them: through the model and material switches; then
+    // shown.
+    void ApplySettings(const TWindowSettings& settings);
     // The inputs as they stand, as a project with this title block.
     TProject Project(TTitleBlock title) const;
 
@@ -93,12 +96,13 @@ protected:
 private:
     void CreateUpperBand();
     void CreateLowerBand();
-    void SetInitialTexts();
     void SetTabOrder();
     void ConnectHandlers();
     template <class Sender, class Signal>
     void ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handler)());
 
+    void ForwardUserEdits();
+    void ShowWindowModel();
     void SetMemo3Align(TAlign align);
     void SetMemo3Height(int height);
     void ArrangeMemo3();
@@ -107,6 +111,8 @@ private:
     void CentreOnceFramed();
 
     TDesignSession session_;
+    TWindowModel windowModel_;
+    bool showing_ = false;  // the controls are being set from the window model
     std::unique_ptr<TFormCommandView> view_;
     TWindowDocuments* documents_ = nullptr;  // a child of this window
     std::array<QLineEdit*, kInputFields.size()> inputEdits_{};

@@ -132,7 +132,7 @@ void TWindowDocuments::SaveReportTo(const QString& path) const {
 
 void TWindowDocuments::OpenProjectFrom(const QString& path) {
     const TProject project = ReadProjectFile(std::filesystem::path(path.toStdString()));
-    ApplySettings(form_, ProjectSettings(project));
+    form_.ApplySettings(ProjectSettings(project));
     title_ = project.title;
     projectPath_ = path;
     ShowProjectInCaption();

@@ -77,8 +77,10 @@ class TWindowDocumentsTest : public QObject {
 
     // The inputs a user changed: the double span, a steel, a typed wind load.
     void ChangeInputs(TForm1& form) {
-        form.SelectModel(TMechanicalModel::mmDoubleSpan);
-        form.SetMaterialText("Q235(壁厚≤16)");
+        TWindowSettings settings;
+        settings.model = TMechanicalModel::mmDoubleSpan;
+        settings.material = "Q235(壁厚≤16)";
+        form.ApplySettings(settings);
         form.Edit11->setText(QStringLiteral("2.1"));
         form.Edit9->setText(QStringLiteral("0.45"));
     }

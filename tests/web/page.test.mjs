@@ -71,13 +71,13 @@ test('the initial state is the designed window', () => withPage({}, async (page)
   assert.equal(await focused(page), 'RadioGroup1Item0');
   // The tab order of the desktop window, disabled controls passed over.
   const order = [];
-  for (let i = 0; i < 21; ++i) {
+  for (let i = 0; i < 25; ++i) {
     await page.keyboard.press('Tab');
     order.push(await focused(page));
   }
   assert.deepEqual(order, ['Edit11', 'Edit12', 'Edit14', 'Edit7', 'Edit8', 'ComboBox1Edit', 'Edit1', 'Edit2', 'Edit3',
     'BitBtn4', 'BitBtn1', 'BitBtn2', 'BitBtn3', 'Edit10', 'Edit13', 'Edit15', 'Edit16', 'Edit17', 'Edit18', 'Edit6',
-    'Memo2']);
+    'Memo2', 'Memo1', 'Memo3', 'CheckBox2', 'CheckBox3']);
 }));
 
 test('Calculate by button and by Enter writes what the tool writes', () => withPage({}, async (page) => {
@@ -232,8 +232,12 @@ test('the About dialog is modal, ignores Esc and changes nothing', () => withPag
   // Centred over the window.
   const [screen, box] = await Promise.all([page.locator('#Screen').boundingBox(), dialog.boundingBox()]);
   assert.ok(Math.abs(box.x + box.width / 2 - (screen.x + screen.width / 2)) <= 1);
-  await page.keyboard.press('Escape');
-  assert.equal(await dialog.evaluate((d) => d.open), true, 'Esc leaves it open');
+  // The browser closes a dialog on a second Esc whatever its cancel handler
+  // says; the page keeps the key from it.
+  for (let i = 0; i < 3; ++i) {
+    await page.keyboard.press('Escape');
+    assert.equal(await dialog.evaluate((d) => d.open), true, `Esc ${i + 1} leaves it open`);
+  }
   await page.keyboard.press('Enter');
   assert.equal(await dialog.evaluate((d) => d.open), false);
   assert.equal(await focused(page), 'BitBtn2');

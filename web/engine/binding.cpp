@@ -60,8 +60,9 @@ void zw_set_field(const char* symbol, int symbolLength, const char* text, int te
         window->SetFieldText(info->field, Text(text, textLength));
 }
 
-const char* zw_tick_check_box(int which, int checked) {
-    window->TickCheckBox(which, checked != 0);
+// The two multi-span check boxes as the user left them.
+const char* zw_tick_boxes(int determinate, int onceIndeterminate) {
+    window->TickMultiSpanBoxes({determinate != 0, onceIndeterminate != 0});
     return Answer();
 }
 
@@ -85,8 +86,8 @@ const char* zw_edit_material(const char* text, int length, int typing) {
     return Answer();
 }
 
-const char* zw_set_material_text(const char* text, int length) {
-    window->SetMaterialText(Text(text, length));
+const char* zw_put_material(const char* text, int length) {
+    window->PutMaterial(Text(text, length));
     return Answer();
 }
 
@@ -98,7 +99,11 @@ void zw_settings_model(int model) {
     if (model == 0 || model == 1) settings.model = static_cast<zantrel::TMechanicalModel>(model);
 }
 
-void zw_settings_material(const char* text, int length) { settings.material = Text(text, length); }
+// Put whole, as a project holds it.
+void zw_settings_material(const char* text, int length) {
+    settings.material = Text(text, length);
+    settings.materialEntry = zantrel::TMaterialEntry::Put;
+}
 
 void zw_settings_field(const char* symbol, int symbolLength, const char* text, int textLength) {
     if (const auto* info = zantrel::FindInputField(Text(symbol, symbolLength)))

@@ -13,7 +13,10 @@
   const edits = [...form.querySelectorAll('input[data-symbol]')];
   const editOf = Object.fromEntries(edits.map((edit) => [edit.dataset.symbol, edit]));
   const radios = [...form.querySelectorAll('input[name="model"]')];
-  const checkBoxes = {2: $('CheckBox2').querySelector('input'), 3: $('CheckBox3').querySelector('input')};
+  const checkBoxes = {
+    determinate: $('CheckBox2').querySelector('input'),
+    onceIndeterminate: $('CheckBox3').querySelector('input'),
+  };
   const errorBox = $('ErrorBox');
   const aboutBox = $('AboutBox');
 
@@ -35,8 +38,12 @@
   let preselectionWritten = false;
 
   // ---- Showing the engine's window.
-  function setEnabled(id, enabled) {
-    const control = $(id);
+  // The controls of each group whose enabled state the switches set.
+  const groups = {};
+  for (const control of form.querySelectorAll('[data-group]'))
+    (groups[control.dataset.group] ||= []).push(control);
+
+  function setEnabled(control, enabled) {
     if (control.tagName === 'INPUT') {
       control.disabled = !enabled;
     } else if (control.classList.contains('check')) {
@@ -71,10 +78,11 @@
       combo.setSelectionRange(state.material.completionStart, combo.value.length);
     for (const [symbol, text] of Object.entries(state.fields))
       if (editOf[symbol].value !== text) editOf[symbol].value = text;
-    for (const [id, enabled] of Object.entries(state.enabled)) setEnabled(id, enabled);
-    checkBoxes[2].checked = state.checkBox2;
-    checkBoxes[3].checked = state.checkBox3;
-    $('Memo3').classList.toggle('fill', state.memo3Align === 'client');
+    for (const [group, enabled] of Object.entries(state.enabled))
+      for (const control of groups[group]) setEnabled(control, enabled);
+    checkBoxes.determinate.checked = state.boxes.determinate;
+    checkBoxes.onceIndeterminate.checked = state.boxes.onceIndeterminate;
+    $('Memo3').classList.toggle('fill', state.conclusionPlacement === 'fillsPanel');
     state.memos.forEach((change, i) => {
       if (!change.cleared && change.lines.length === 0) return;
       const memo = memos[i];
@@ -120,6 +128,9 @@
     aboutBox.style.top = `${screen.top + roundHalfEven((screen.height - box.height) / 2)}px`;
   }
   $('OKButton').addEventListener('click', () => aboutBox.close());
+  // Esc leaves it open. The browser lets a dialog refuse only the first
+  // cancel request; the key itself is never handed to it.
+  aboutBox.addEventListener('keydown', (event) => { if (event.key === 'Escape') event.preventDefault(); });
   aboutBox.addEventListener('cancel', (event) => event.preventDefault());
 
   // ---- The commands.
@@ -157,8 +168,9 @@
   for (const edit of edits) edit.addEventListener('input', () => api.setField(edit.dataset.symbol, edit.value));
   for (const radio of radios)
     radio.addEventListener('change', () => { if (radio.checked) render(api.selectModel(Number(radio.value))); });
-  for (const [which, box] of Object.entries(checkBoxes))
-    box.addEventListener('change', () => render(api.tick(Number(which), box.checked)));
+  for (const box of Object.values(checkBoxes))
+    box.addEventListener('change', () =>
+      render(api.tickBoxes(checkBoxes.determinate.checked, checkBoxes.onceIndeterminate.checked)));
 
   // ---- The material combo box.
   let highlighted = -1;

@@ -22,12 +22,13 @@ function zantrelEngineApi(engine) {
     state: () => answer(engine._zw_state()),
     setField: (symbol, text) =>
       withText(symbol, (sp, sn) => withText(text, (tp, tn) => engine._zw_set_field(sp, sn, tp, tn))),
-    tick: (which, checked) => answer(engine._zw_tick_check_box(which, checked ? 1 : 0)),
+    tickBoxes: (determinate, onceIndeterminate) =>
+      answer(engine._zw_tick_boxes(determinate ? 1 : 0, onceIndeterminate ? 1 : 0)),
     selectModel: (model) => answer(engine._zw_select_model(model)),
     pickMaterial: (index) => answer(engine._zw_pick_material(index)),
     stepMaterial: (step) => answer(engine._zw_step_material(step)),
     editMaterial: (text, typing) => withText(text, (p, n) => answer(engine._zw_edit_material(p, n, typing ? 1 : 0))),
-    setMaterialText: (text) => withText(text, (p, n) => answer(engine._zw_set_material_text(p, n))),
+    putMaterial: (text) => withText(text, (p, n) => answer(engine._zw_put_material(p, n))),
     calculate: () => answer(engine._zw_calculate()),
     preselect: () => answer(engine._zw_preselect()),
     // The memos as the user may have edited them, with the ticked boxes'
