@@ -10,7 +10,7 @@
 namespace zantrel::ui {
 
 TFormCommandView::TFormCommandView(TForm1& form)
-    : form_(form), memo1_(*form.Memo1), memo2_(*form.Memo2), memo3_(*form.Memo3) {}
+    : form_(form), memo1_(*form.ReportMemo()), memo2_(*form.PreselectionMemo()), memo3_(*form.ConclusionMemo()) {}
 
 std::string TFormCommandView::FieldText(TInputField field) const { return form_.WindowModel().FieldText(field); }
 

@@ -55,8 +55,20 @@ public:
     void RadioGroup1Click();
     void ComboBox1Change();
 
-    // The edit that holds an input field.
+    // The controls, by what they hold; the designer's names stay inside.
     QLineEdit* InputEdit(TInputField field) const { return inputEdits_[static_cast<std::size_t>(field)]; }
+    TAutoCompleteComboBox* MaterialBox() const { return ComboBox1; }
+    TRadioGroup* ModelGroup() const { return RadioGroup1; }
+    TMemoEdit* ReportMemo() const { return Memo1; }
+    TMemoEdit* PreselectionMemo() const { return Memo2; }
+    TMemoEdit* ConclusionMemo() const { return Memo3; }
+    QCheckBox* DeterminateBox() const { return CheckBox2; }
+    QCheckBox* OnceIndeterminateBox() const { return CheckBox3; }
+    QPushButton* CalculateButton() const { return BitBtn1; }
+    QPushButton* PreselectButton() const { return BitBtn4; }
+    QPushButton* AboutButton() const { return BitBtn2; }
+    QPushButton* ExitButton() const { return BitBtn3; }
+
     TMechanicalModel Model() const { return windowModel_.Model(); }
     TAlign Memo3Align() const { return memo3Align_; }
     TDesignSession& Session() { return session_; }
@@ -72,6 +84,15 @@ public:
     // Copy, save and print the report; open and save projects.
     TWindowDocuments& Documents() { return *documents_; }
 
+protected:
+    // Enter presses BitBtn1 and Esc presses BitBtn3 when the focused control
+    // leaves the key to the window.
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
     // The controls, by their designer names.
     QFrame *Panel1, *Panel2, *Panel3;
     QGroupBox *GroupBox1, *GroupBox2, *GroupBox3, *GroupBox4, *GroupBox5, *GroupBox6;
@@ -85,15 +106,6 @@ public:
     TAutoCompleteComboBox* ComboBox1;
     TRadioGroup* RadioGroup1;
 
-protected:
-    // Enter presses BitBtn1 and Esc presses BitBtn3 when the focused control
-    // leaves the key to the window.
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    bool event(QEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private:
     void CreateUpperBand();
     void CreateLowerBand();
     void SetTabOrder();

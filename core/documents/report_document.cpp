@@ -4,6 +4,9 @@
 #include <cctype>
 #include <ctime>
 #include <stdexcept>
+#include <utility>
+
+#include "version.h"
 
 namespace zantrel {
 namespace {
@@ -99,6 +102,12 @@ std::optional<TDocumentFormat> DocumentFormatOfFileName(std::string_view fileNam
     return DocumentFormatOfName(extension);
 }
 
+void PutTitleBlock(TReportDocument& document, TTitleBlock title) {
+    document.program = ProgramName();
+    document.date = TodayText();
+    document.titleBlock = std::move(title);
+}
+
 std::vector<std::string> TitleBlockLines(const TReportDocument& document) {
     std::vector<std::string> lines;
     const auto add = [&lines](std::string_view caption, const std::string& text) {
@@ -186,6 +195,8 @@ std::string_view DocumentExtension(TDocumentFormat format) {
     }
     return ".txt";
 }
+
+std::string ProgramName() { return "Zantrel " + std::string(kVersion); }
 
 std::string TodayText() {
     const std::time_t now = std::time(nullptr);

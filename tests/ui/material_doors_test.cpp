@@ -99,8 +99,8 @@ class TMaterialDoorsTest : public QObject {
         auto form = ShowForm();
         if (!QTest::qWaitForWindowActive(form.get())) return {};
         enter(*form);
-        form->BitBtn1->click();
-        return {form->ComboBox1->currentIndex(), Lines(form->Memo1)};
+        form->CalculateButton()->click();
+        return {form->MaterialBox()->currentIndex(), Lines(form->ReportMemo())};
     }
 
     // Select all, then type the text at once, as an input method commits it
@@ -108,15 +108,15 @@ class TMaterialDoorsTest : public QObject {
     // "Q235(壁厚≤16)" on its way); nothing to type deletes the selection.
     static TDoorResult WindowTyping(const char* text) {
         return Window([text](TForm1& form) {
-            form.ComboBox1->setFocus();
-            QTest::keyClick(form.ComboBox1, Qt::Key_A, Qt::ControlModifier);
+            form.MaterialBox()->setFocus();
+            QTest::keyClick(form.MaterialBox(), Qt::Key_A, Qt::ControlModifier);
             if (*text == '\0') {
-                QTest::keyClick(form.ComboBox1, Qt::Key_Backspace);
+                QTest::keyClick(form.MaterialBox(), Qt::Key_Backspace);
                 return;
             }
             QInputMethodEvent commit;
             commit.setCommitString(QString::fromUtf8(text));
-            QApplication::sendEvent(form.ComboBox1, &commit);
+            QApplication::sendEvent(form.MaterialBox(), &commit);
         });
     }
 
