@@ -283,7 +283,7 @@ test('a project saved and reopened gives the same report; a newer file is refuse
     writeFileSync(newer, JSON.stringify({...saved, version: 2, fields: {...saved.fields, Wk: '9'}}));
     await reopened.setInputFiles('#ProjectFile', newer);
     await reopened.waitForFunction(() => document.getElementById('ErrorBox').open);
-    assert.match(await errorText(reopened), /newer\.json.*版本 2/);
+    assert.match(await errorText(reopened), /^newer\.json: written by a newer version of the program \(project version 2/);
     await reopened.click('#ErrorBoxOK');
     assert.equal(await value(reopened, 'Edit11'), '1.75', 'nothing changed');
     const unknown = join(folder, 'unknown.json');
@@ -291,6 +291,17 @@ test('a project saved and reopened gives the same report; a newer file is refuse
     await reopened.setInputFiles('#ProjectFile', unknown);
     await reopened.waitForFunction(() => document.getElementById('ErrorBox').open);
     assert.match(await errorText(reopened), /"colour"/);
+    await reopened.click('#ErrorBoxOK');
+
+    // The material is put whole, as the window opens it: "Q" stays "Q", with
+    // no grade selected and no preset written.
+    const letter = join(folder, 'letter.json');
+    writeFileSync(letter, JSON.stringify({...saved, material: 'Q', fields: {...saved.fields, f: '99'}}));
+    await reopened.setInputFiles('#ProjectFile', letter);
+    await reopened.waitForFunction(() => document.getElementById('Edit5').value === '99');
+    assert.equal(await value(reopened, 'ComboBox1Edit'), 'Q');
+    await reopened.click('#BitBtn1');
+    assert.equal((await memo(reopened, 'Memo1')).split('\n')[6], '5、立柱材质：Q');
   }));
 
 test('once loaded it works offline', () => withPage({}, async (page, context) => {
@@ -323,8 +334,13 @@ test('print and copy all carry the memos as they stand', () => withPage({}, asyn
   assert.equal(await page.$eval('#PrintReportLines', (e) => e.textContent), report);
   assert.equal(await page.$eval('#PrintConclusion', (e) => e.textContent),
     `${conclusion}\n多跨铰接连续：静定梁、一次超静定梁`);
-  const title = await page.$eval('#PrintTitle', (e) => e.innerText);
-  assert.match(title, /工程名称：某大厦/);
-  assert.match(title, /设计人：张工/);
-  assert.doesNotMatch(title, /立柱位置/, 'empty title fields are left out');
+  // The title block of the PDF, line for line: the tool's HTML, from which
+  // the PDF is laid out, holds the same lines.
+  const title = await page.$$eval('#PrintTitle p', (lines) => lines.map((p) => p.textContent));
+  const toolTitle = [...cliOutput(['--format', 'html', '--project', '某大厦', '--engineer', '张工', 'Wk=2'])
+    .matchAll(/<p class="title"[^>]*>([^<]*)<\/p>/g)].map((m) => m[1]);
+  assert.deepEqual(title, toolTitle);
+  assert.match(title[0], /^计算程序：Zantrel \d+\.\d+\.\d+$/);
+  assert.match(title[1], /^日期：\d{4}-\d{2}-\d{2}$/);
+  assert.deepEqual(title.slice(2), ['工程名称：某大厦', '设计人：张工'], 'empty title fields are left out');
 }));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "material_presets.h"
+#include "project_file.h"
 #include "web_window.h"
 #include "window_settings.h"
 #include "window_state_json.h"
@@ -121,6 +122,33 @@ TEST_F(PageWindow, AProjectIsAppliedAsAUsersClicksWouldBe) {
     EXPECT_EQ(window.MaterialIndex(), 8);
     EXPECT_EQ(MaterialTexts(), (Lines{"200", "250", "2,06E5"})) << "the file's texts win over the preset";
     EXPECT_EQ(window.FieldText(TInputField::La), "0,6");
+}
+
+// The page reads and writes project files with the window's own code: what
+// it saves opens again to the same window, a material is put whole, and a
+// file that is no project changes nothing.
+TEST_F(PageWindow, ProjectFilesAreTheWindowsOwn) {
+    window.SelectModel(TMechanicalModel::mmDoubleSpan);
+    window.PickMaterial(9);
+    window.SetFieldText(TInputField::Wk, "1,75");
+    const TTitleBlock title{"某大厦", "A-1", "张工"};
+    const std::string saved = window.ProjectFileText(title);
+    EXPECT_EQ(ParseProject(saved, "a.json"), ProjectOfWindow(window.Model(), window.MaterialText(), window, title));
+
+    TWebWindow reopened(",");
+    EXPECT_EQ(reopened.OpenProject(saved, "a.json"), title);
+    EXPECT_EQ(reopened.ProjectFileText(title), saved);
+    EXPECT_EQ(reopened.ErrorText(), "");
+
+    std::string letter = saved;
+    letter.replace(letter.find("Q345(壁厚≤16)"), std::string("Q345(壁厚≤16)").size(), "Q");
+    ASSERT_TRUE(reopened.OpenProject(letter, "b.json"));
+    EXPECT_EQ(reopened.MaterialText(), "Q");
+    EXPECT_EQ(reopened.MaterialIndex(), -1);
+
+    EXPECT_EQ(reopened.OpenProject("{}", "c.json"), std::nullopt);
+    EXPECT_EQ(reopened.ErrorText(), "c.json: not a Zantrel project file (no \"format\")");
+    EXPECT_EQ(reopened.MaterialText(), "Q") << "nothing changed";
 }
 
 TEST_F(PageWindow, TypingCompletesToTheFirstItemKeepingTheTypedLetters) {

@@ -3,6 +3,7 @@
 #include "errors.h"
 #include "material_completion.h"
 #include "material_presets.h"
+#include "project_file.h"
 
 namespace zantrel::web {
 
@@ -61,6 +62,22 @@ void TWebWindow::EditMaterial(std::string text, bool typing) {
     }
     TypeMaterial(text);
     if (MaterialIndex() >= 0) completionStart_ = Utf16Length(text);
+}
+
+std::optional<TTitleBlock> TWebWindow::OpenProject(std::string_view text, const std::string& fileName) {
+    error_.clear();
+    try {
+        TProject project = ParseProject(text, fileName);
+        ApplySettings(*this, ProjectSettings(project));
+        return std::move(project.title);
+    } catch (const EProjectFileError& error) {
+        error_ = ErrorBoxText(error.what());
+        return std::nullopt;
+    }
+}
+
+std::string TWebWindow::ProjectFileText(const TTitleBlock& title) const {
+    return ProjectText(ProjectOfWindow(Model(), MaterialText(), *this, title));
 }
 
 // The check boxes follow the suggestion once the conclusion stands; an error

@@ -4,6 +4,7 @@
 // item picked, a model chosen, a button pressed) and shows what this window
 // then holds; it decides nothing itself.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "command_view.h"
 #include "design_session.h"
 #include "memo.h"
+#include "title_block.h"
 #include "window_model.h"
 
 namespace zantrel::web {
@@ -56,6 +58,14 @@ public:
     // character or a composed one) types it, any other edit (Backspace,
     // Delete, cut, paste) leaves no item selected and the text as it stands.
     void EditMaterial(std::string text, bool typing);
+
+    // A project file opened, by its name and its text: the model, the
+    // material put whole and the texts set as the window opens a project;
+    // returns its title block. A file that is no project changes nothing,
+    // and the error box tells why.
+    std::optional<TTitleBlock> OpenProject(std::string_view text, const std::string& fileName);
+    // The inputs as they stand, with this title block, as a project file.
+    std::string ProjectFileText(const TTitleBlock& title) const;
 
     // The buttons. An error ends the command where it arises and is kept as
     // the error box's text; nothing is rolled back.
