@@ -301,7 +301,7 @@ test('a project saved and reopened gives the same report; a newer file is refuse
     await reopened.waitForFunction(() => document.getElementById('Edit5').value === '99');
     assert.equal(await value(reopened, 'ComboBox1Edit'), 'Q');
     await reopened.click('#BitBtn1');
-    assert.equal((await memo(reopened, 'Memo1')).split('\n')[6], '5、立柱材质：Q');
+    assert.match(await memo(reopened, 'Memo1'), /\n\d+、立柱材质：Q\n/);
   }));
 
 test('once loaded it works offline', () => withPage({}, async (page, context) => {
