@@ -19,7 +19,7 @@ void Calculation(benchmark::State& state, TMechanicalModel model) {
     for (auto _ : state) {
         ReadDesignInputs(fields, data);
         ComputeMullion(data, model);
-        RoundResults(data);
+        RoundResults(data, model);
         benchmark::DoNotOptimize(data);
     }
 }

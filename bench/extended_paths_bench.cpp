@@ -28,7 +28,7 @@ void WholeCalculation(benchmark::State& state, TMechanicalModel model) {
     for (auto _ : state) {
         ReadDesignInputs(fields, data);
         ComputeMullion(data, model);
-        RoundResults(data);
+        RoundResults(data, model);
         benchmark::DoNotOptimize(data);
     }
 }
@@ -38,7 +38,7 @@ void RecordText(benchmark::State& state) {
     TDesignData data{};
     ReadDesignInputs(fields, data);
     ComputeMullion(data, TMechanicalModel::mmSimpleBeam);
-    RoundResults(data);
+    RoundResults(data, TMechanicalModel::mmSimpleBeam);
     for (auto _ : state)
         for (const TDesignField& field : kDesignFields) benchmark::DoNotOptimize(NumberText(data.*field.member));
     state.counters["per_value"] =

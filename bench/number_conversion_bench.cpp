@@ -42,7 +42,7 @@ std::vector<double> ReportValues() {
     TDesignData data{};
     ReadDesignInputs(source, data);
     ComputeMullion(data, TMechanicalModel::mmSimpleBeam);
-    RoundResults(data);
+    RoundResults(data, TMechanicalModel::mmSimpleBeam);
     std::vector<double> values;
     for (const auto& field : kDesignFields) values.push_back(data.*field.member);
     return values;

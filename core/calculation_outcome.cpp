@@ -19,12 +19,16 @@ TMultiSpanSuggestion Suggestion(const TDesignData& d) {
 
 }  // namespace
 
+std::string_view StrengthVerdict(bool satisfied) { return satisfied ? "强度满足!" : "强度不满足!"; }
+
+std::string_view DeflectionVerdict(bool satisfied) { return satisfied ? "挠度满足!" : "挠度不满足!"; }
+
 std::string_view StrengthVerdict(const TCalculationOutcome& outcome) {
-    return outcome.strengthSatisfied ? "强度满足!" : "强度不满足!";
+    return StrengthVerdict(outcome.strengthSatisfied);
 }
 
 std::string_view DeflectionVerdict(const TCalculationOutcome& outcome) {
-    return outcome.deflectionSatisfied ? "挠度满足!" : "挠度不满足!";
+    return DeflectionVerdict(outcome.deflectionSatisfied);
 }
 
 bool StrengthSatisfied(const TDesignData& d) { return !(d.Sigma > d.f); }

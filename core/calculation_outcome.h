@@ -33,8 +33,10 @@ struct TCalculationOutcome {
     bool Passed() const { return strengthSatisfied && deflectionSatisfied; }
 };
 
-// The verdicts as the conclusion states them: "强度满足!" or "强度不满足!",
-// "挠度满足!" or "挠度不满足!".
+// The verdicts as the conclusion and the report's result lines state them:
+// "强度满足!" or "强度不满足!", "挠度满足!" or "挠度不满足!".
+std::string_view StrengthVerdict(bool satisfied);
+std::string_view DeflectionVerdict(bool satisfied);
 std::string_view StrengthVerdict(const TCalculationOutcome& outcome);
 std::string_view DeflectionVerdict(const TCalculationOutcome& outcome);
 

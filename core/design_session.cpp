@@ -36,7 +36,7 @@ TCalculationResult TDesignSession::Calculate(TCommandView& view, TMechanicalMode
         ReadDesignInputs(view, data_);
         stage = TCalculationStage::Computing;
         ComputeMullion(data_, model);
-        RoundResults(data_);
+        RoundResults(data_, model);
 
         stage = TCalculationStage::Concluding;
         const std::string separator = view.DecimalSeparator();
@@ -52,7 +52,7 @@ TCalculationResult TDesignSession::Check(const TFieldSource& source, TMechanical
         ReadDesignInputs(source, data_);
         stage = TCalculationStage::Computing;
         ComputeMullion(data_, model);
-        RoundResults(data_);
+        RoundResults(data_, model);
         stage = TCalculationStage::Concluding;
         return JudgeMullion(data_, model);
     });

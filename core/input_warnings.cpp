@@ -74,7 +74,7 @@ std::vector<TInputWarning> PlausibilityWarnings(const TDesignData& data, TMechan
 
 std::optional<TInputWarning> MaterialDefaultsWarning(const TWindowSettings& settings, const TFieldSource& window) {
     if (!settings.material) return std::nullopt;
-    const TMaterialChoice choice = CompleteMaterialText(*settings.material);
+    const TMaterialChoice choice = ReadMaterialText(*settings.material, settings.materialEntry);
     if (MaterialPreset(choice.index) != nullptr) return std::nullopt;
     std::string defaults;
     for (const TInputField field : {TInputField::f, TInputField::DeflLimitN, TInputField::E}) {

@@ -33,4 +33,16 @@ TMaterialChoice CompleteMaterialText(std::string_view typed) {
     return choice;
 }
 
+TMaterialChoice WholeMaterialText(std::string_view put) {
+    TMaterialChoice choice;
+    choice.text = std::string(put);
+    for (std::size_t i = 0; i < kMaterialItems.size() && choice.index < 0; ++i)
+        if (kMaterialItems[i] == put) choice.index = static_cast<int>(i);
+    return choice;
+}
+
+TMaterialChoice ReadMaterialText(std::string_view text, TMaterialEntry entry) {
+    return entry == TMaterialEntry::Put ? WholeMaterialText(text) : CompleteMaterialText(text);
+}
+
 }  // namespace zantrel

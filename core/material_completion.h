@@ -1,8 +1,10 @@
 #pragma once
-// How the material box reads a typed text: it completes the text to the first
-// item that begins with it, letter case ignored, the typed part keeping the
-// user's letters, and selects that item; a text no item begins with selects
-// none and stays as typed.
+// The two ways a text reaches the material box.
+//
+// Typed (a user's keys, a command line, a schedule cell, a session command):
+// the box completes the text to the first item that begins with it, letter
+// case ignored, the typed part keeping the user's letters, and selects that
+// item; a text no item begins with selects none and stays as typed.
 //
 //   "Q235"            -> item 8, "Q235(壁厚≤16)"
 //   "q235(壁厚≤16)"    -> item 8, "q235(壁厚≤16)"
@@ -10,6 +12,13 @@
 //   "自"               -> item 10, "自定义" (no preset values)
 //   "Q235(壁厚<=16)"   -> no item, "Q235(壁厚<=16)"
 //   ""                -> no item, ""
+//
+// Put (a project opened): the text stands whole; only an item's exact text
+// selects that item.
+//
+//   "Q235(壁厚≤16)"    -> item 8, "Q235(壁厚≤16)"
+//   "Q"               -> no item, "Q"
+//   "q235(壁厚≤16)"    -> no item, "q235(壁厚≤16)"
 
 #include <optional>
 #include <string>
@@ -31,5 +40,12 @@ struct TMaterialChoice {
 };
 
 TMaterialChoice CompleteMaterialText(std::string_view typed);
+
+TMaterialChoice WholeMaterialText(std::string_view put);
+
+enum class TMaterialEntry { Typed, Put };
+
+// The box's reading of a text that reaches it the given way.
+TMaterialChoice ReadMaterialText(std::string_view text, TMaterialEntry entry);
 
 }  // namespace zantrel

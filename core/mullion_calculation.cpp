@@ -59,11 +59,14 @@ void ComputeMullion(TDesignData& d, TMechanicalModel model) {
     }
 }
 
-void RoundResults(TDesignData& d) {
+void RoundResults(TDesignData& d, TMechanicalModel model) {
     for (double TDesignData::*field :
          {&TDesignData::qGk, &TDesignData::qG, &TDesignData::N, &TDesignData::qWk, &TDesignData::qW, &TDesignData::qEk,
-          &TDesignData::qE, &TDesignData::M, &TDesignData::RB, &TDesignData::Sigma, &TDesignData::Umax})
+          &TDesignData::qE, &TDesignData::M, &TDesignData::RB, &TDesignData::Sigma, &TDesignData::Umax}) {
+        // The simple beam has no reaction: RB is what a double span left.
+        if (field == &TDesignData::RB && model == TMechanicalModel::mmSimpleBeam) continue;
         d.*field = RoundCents(d.*field);
+    }
 }
 
 std::int64_t AllowedDeflection(const TDesignData& d) { return RoundHalfEven(X(d.L) * 1000 / X(d.DeflLimitN)); }

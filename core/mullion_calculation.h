@@ -33,9 +33,11 @@ void ComputeReaction(TDesignData& data);
 // qWk 2.03, qW 2.84, qEk 0.56, qE 0.37, M 4.36, Sigma 78.16, Umax 13.59.
 void ComputeMullion(TDesignData& data, TMechanicalModel model);
 
-// The eleven results rounded to hundredths in place, in the order qGk, qG, N,
-// qWk, qW, qEk, qE, M, RB, Sigma, Umax; a failure stops at its field.
-void RoundResults(TDesignData& data);
+// The results of the model rounded to hundredths in place, in the order qGk,
+// qG, N, qWk, qW, qEk, qE, M, RB, Sigma, Umax; a failure stops at its field.
+// The simple beam leaves RB as an earlier double span left it, even one that
+// failed with an RB of 1E40 that no rounding takes.
+void RoundResults(TDesignData& data, TMechanicalModel model);
 
 // The admissible deflection in whole millimetres: (L * 1000) / DeflLimitN in
 // extended, rounded half to even. Always from the total length L.

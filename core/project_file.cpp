@@ -195,6 +195,7 @@ TWindowSettings ProjectSettings(const TProject& project) {
     TWindowSettings settings;
     settings.model = project.model;
     settings.material = project.material;
+    settings.materialEntry = TMaterialEntry::Put;
     for (const auto& info : kInputFields) settings.fields.emplace_back(info.field, project.Field(info.field));
     return settings;
 }
@@ -204,8 +205,8 @@ TWindowSettings SettingsOverProject(const TProject& project, const TWindowSettin
     if (over.model) settings.model = over.model;
     if (over.material) {
         settings.material = over.material;
-        // The window completes the text as the material box does.
-        if (const auto presets = MaterialPresetTexts(CompleteMaterialText(*over.material).index)) {
+        settings.materialEntry = over.materialEntry;
+        if (const auto presets = MaterialPresetTexts(ReadMaterialText(*over.material, over.materialEntry).index)) {
             std::erase_if(settings.fields, [&presets](const auto& assignment) {
                 for (const auto& preset : *presets)
                     if (preset.field == assignment.first) return true;

@@ -62,14 +62,16 @@ TProject ReadProjectFile(const std::filesystem::path& path);
 // EProjectFileError naming the file.
 void SaveProjectFile(const std::filesystem::path& path, const TProject& project);
 
-// What opening a project sets in a window: the model, the material text, then
-// all nineteen field texts.
+// What opening a project sets in a window: the model, the material text put
+// whole (only an item's exact text selects that item), then all nineteen
+// field texts.
 TWindowSettings ProjectSettings(const TProject& project);
 
 // A project's settings with others laid over them (a command line's, a
-// schedule row's): their model and material win, a material of theirs that
-// is a preset grade brings its own f, DeflLimitN and E in place of the
-// project's, and their field texts win over everything.
+// schedule row's): their model and material win (a material of theirs is
+// read their way, typed as a rule), a material of theirs that is a preset
+// grade brings its own f, DeflLimitN and E in place of the project's, and
+// their field texts win over everything.
 TWindowSettings SettingsOverProject(const TProject& project, const TWindowSettings& over);
 
 // A window's inputs as a project: the texts as they stand in it.

@@ -7,6 +7,8 @@
 
 namespace zantrel {
 
+using namespace std::string_view_literals;
+
 void WriteLoadSteps(TReportWriter& report) {
     using D = TDesignData;
     report.Line("1、轴力N的计算：");
@@ -48,10 +50,9 @@ void WriteStrengthCheck(TReportWriter& report) {
     report.Line("    σ=N/An+M/(γ×Wx)");
     report.Line("      =", &D::N, "/", &D::An, "+", &D::M, "/(", &D::GammaP, "×", &D::Wx, ")");
     report.Line("      =", &D::Sigma, "N/mm^2");
-    if (StrengthSatisfied(report.Data()))
-        report.Line("结果：", &D::Sigma, "N/mm^2≤f=", &D::f, "N/mm^2  强度满足!");
-    else
-        report.Line("结果：", &D::Sigma, "N/mm^2＞f=", &D::f, "N/mm^2  强度不满足!");
+    const bool satisfied = StrengthSatisfied(report.Data());
+    report.Line("结果：", &D::Sigma, satisfied ? "N/mm^2≤f="sv : "N/mm^2＞f="sv, &D::f, "N/mm^2  ",
+                StrengthVerdict(satisfied));
 }
 
 void WriteDeflectionResultAndConclusion(TReportWriter& report, TMemo& conclusion, const TCalculationOutcome& outcome) {
@@ -59,10 +60,8 @@ void WriteDeflectionResultAndConclusion(TReportWriter& report, TMemo& conclusion
     const TDesignData& d = report.Data();
     const std::string span = NumberText(Widen(d.L) * 1000, report.Separator());
     const std::string allowance = NumberText(outcome.allowedDeflection, report.Separator());
-    if (outcome.deflectionSatisfied)
-        report.Line("结果：", &D::Umax, "mm≤", span, "/", &D::DeflLimitN, "=", allowance, "mm  挠度满足!");
-    else
-        report.Line("结果：", &D::Umax, "mm＞", span, "/", &D::DeflLimitN, "=", allowance, "mm  挠度不满足!");
+    report.Line("结果：", &D::Umax, outcome.deflectionSatisfied ? "mm≤"sv : "mm＞"sv, span, "/", &D::DeflLimitN, "=",
+                allowance, "mm  ", DeflectionVerdict(outcome));
 
     conclusion.Clear();
     conclusion.Append("结论：");

@@ -1,6 +1,6 @@
 #pragma once
-// What the window's switches do, for every window that shows the inputs: the
-// form on screen and the window held in memory apply the same rules.
+// What the window's switches do, as rules the window model (window_model.h)
+// applies for every front end.
 
 #include <array>
 #include <optional>

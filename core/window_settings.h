@@ -9,31 +9,25 @@
 
 #include "design_data.h"
 #include "input_field.h"
+#include "material_completion.h"
 
 namespace zantrel {
 
-// A window whose switches and fields can be set as a user sets them.
-class TSettableWindow {
-public:
-    virtual ~TSettableWindow() = default;
-    // Selects a model; a change of model does what the model switch does.
-    virtual void SelectModel(TMechanicalModel model) = 0;
-    // Types a text into the material box, which completes it to the first
-    // item that begins with it (letter case ignored); a preset writes its texts.
-    virtual void SetMaterialText(std::string text) = 0;
-    virtual void SetFieldText(TInputField field, std::string text) = 0;
-};
+class TWindowModel;
 
-// Anything left out stays as the window holds it.
+// Anything left out stays as the window holds it. The material is typed
+// (completed to the first item that begins with it) unless it is put whole,
+// as opening a project puts it.
 struct TWindowSettings {
     std::optional<TMechanicalModel> model;
     std::optional<std::string> material;
     std::vector<std::pair<TInputField, std::string>> fields;
+    TMaterialEntry materialEntry = TMaterialEntry::Typed;
 };
 
 // The model switch when the model differs (to the double span: both check
 // boxes cleared), then the material (a preset grade writes its f, DeflLimitN
 // and E texts), then the field texts, so that given fields win over a preset.
-void ApplySettings(TSettableWindow& window, const TWindowSettings& settings);
+void ApplySettings(TWindowModel& window, const TWindowSettings& settings);
 
 }  // namespace zantrel

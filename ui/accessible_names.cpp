@@ -5,9 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <utility>
+
 #include "auto_complete_combo_box.h"
 #include "main_window.h"
 #include "memo_edit.h"
+#include "window_texts.h"
 
 namespace zantrel::ui {
 
@@ -30,12 +33,17 @@ void NameControlsForAssistiveTechnology(TForm1& form) {
         field->setAccessibleName(group ? Bare(group->title()) + QLatin1Char(' ') + Bare(label->text())
                                        : Bare(label->text()));
     }
-    form.ComboBox1->setAccessibleName(Bare(form.GroupBox2->title()));
-    form.Memo1->setAccessibleName(QStringLiteral("计算书"));
-    form.Memo2->setAccessibleName(QStringLiteral("截面预选结果"));
-    form.Memo3->setAccessibleName(QStringLiteral("结论"));
-    form.CheckBox2->setAccessibleName(form.CheckBox2->text() + QLatin1Char(' ') + form.Label22->text());
-    form.CheckBox3->setAccessibleName(form.CheckBox3->text() + QLatin1Char(' ') + form.Label21->text());
+    // The material box by its group's caption.
+    if (const auto* group = qobject_cast<QGroupBox*>(form.MaterialBox()->parentWidget()))
+        form.MaterialBox()->setAccessibleName(Bare(group->title()));
+    form.ReportMemo()->setAccessibleName(QStringLiteral("计算书"));
+    form.PreselectionMemo()->setAccessibleName(QStringLiteral("截面预选结果"));
+    form.ConclusionMemo()->setAccessibleName(QStringLiteral("结论"));
+    // Each check box with the label below it.
+    for (const auto& [box, label] : {std::pair{form.DeterminateBox(), kDeterminateBeamLabel},
+                                     std::pair{form.OnceIndeterminateBox(), kOnceIndeterminateBeamLabel}})
+        box->setAccessibleName(box->text() + QLatin1Char(' ') +
+                               QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
 }
 
 }  // namespace zantrel::ui

@@ -10,14 +10,12 @@
 namespace zantrel::ui {
 
 TFormCommandView::TFormCommandView(TForm1& form)
-    : form_(form), memo1_(*form.Memo1), memo2_(*form.Memo2), memo3_(*form.Memo3) {}
+    : form_(form), memo1_(*form.ReportMemo()), memo2_(*form.PreselectionMemo()), memo3_(*form.ConclusionMemo()) {}
 
-std::string TFormCommandView::FieldText(TInputField field) const {
-    return form_.InputEdit(field)->text().toStdString();
-}
+std::string TFormCommandView::FieldText(TInputField field) const { return form_.WindowModel().FieldText(field); }
 
 std::string TFormCommandView::DecimalSeparator() const { return UserDecimalSeparator(); }
 
-std::string TFormCommandView::MaterialText() const { return form_.ComboBox1->currentText().toStdString(); }
+std::string TFormCommandView::MaterialText() const { return form_.WindowModel().MaterialText(); }
 
 }  // namespace zantrel::ui

@@ -140,7 +140,8 @@ bool HoldsNoModifier(const QKeyEvent* event) {
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      windowModel_(UserDecimalSeparator()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kCaption);
     setWindowIcon(ProgramIcon());
@@ -152,9 +153,10 @@ TForm1::TForm1(QWidget* parent)
     for (std::size_t i = 0; i < kInputFields.size(); ++i)
         inputEdits_[i] = findChild<QLineEdit*>(FromUtf8(kInputEditNames[i]));
     view_ = std::make_unique<TFormCommandView>(*this);
-    SetInitialTexts();
+    ShowWindowModel();
     SetTabOrder();
     ConnectHandlers();
+    ForwardUserEdits();
     documents_ = new TWindowDocuments(*this);
     for (TMemoEdit* memo : {Memo1, Memo2, Memo3}) documents_->ExtendMenu(*memo);
     NameControlsForAssistiveTechnology(*this);
@@ -266,14 +268,6 @@ void TForm1::CreateLowerBand() {
     ArrangeMemo3();
 }
 
-// The inputs start with their designed texts, written with the user's decimal
-// separator so that the program reads its own defaults in every locale.
-void TForm1::SetInitialTexts() {
-    const std::string separator = UserDecimalSeparator();
-    for (const auto& info : kInputFields)
-        InputEdit(info.field)->setText(QString::fromStdString(InitialFieldText(info.field, separator)));
-}
-
 // Labels, group boxes and panels take no focus; disabled controls are passed
 // over; Edit9 comes after Edit8.
 void TForm1::SetTabOrder() {
@@ -331,7 +325,51 @@ void TForm1::ConnectHandlers() {
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ShowDefaultButton(now); });
 }
 
-TMechanicalModel TForm1::Model() const { return static_cast<TMechanicalModel>(RadioGroup1->ItemIndex()); }
+// What the user types into an edit or ticks is the window model's at once.
+void TForm1::ForwardUserEdits() {
+    for (const auto& info : kInputFields) {
+        const TInputField field = info.field;
+        connect(InputEdit(field), &QLineEdit::textChanged, this, [this, field](const QString& text) {
+            if (!showing_) windowModel_.SetFieldText(field, text.toStdString());
+        });
+    }
+    for (QCheckBox* box : {CheckBox2, CheckBox3})
+        connect(box, &QCheckBox::toggled, this, [this] {
+            if (!showing_) windowModel_.TickMultiSpanBoxes({CheckBox2->isChecked(), CheckBox3->isChecked()});
+        });
+}
+
+// The controls set to what the window model holds; a control that already
+// shows it is left alone (its caret and selection stay).
+void TForm1::ShowWindowModel() {
+    showing_ = true;
+    for (const auto& info : kInputFields) {
+        const QString text = QString::fromStdString(windowModel_.FieldText(info.field));
+        if (InputEdit(info.field)->text() != text) InputEdit(info.field)->setText(text);
+    }
+    if (RadioGroup1->ItemIndex() != static_cast<int>(windowModel_.Model()))
+        RadioGroup1->SetItemIndex(static_cast<int>(windowModel_.Model()));
+    const QString material = QString::fromStdString(windowModel_.MaterialText());
+    if (ComboBox1->currentIndex() != windowModel_.MaterialIndex())
+        ComboBox1->setCurrentIndex(windowModel_.MaterialIndex());
+    if (ComboBox1->currentText() != material) ComboBox1->setEditText(material);
+
+    SetEnabled({Label9, Edit9}, windowModel_.Enabled(TWindowGroup::ShortSpan));
+    const bool suggestionEnabled = windowModel_.Enabled(TWindowGroup::MultiSpanSuggestion);
+    SetEnabled({CheckBox2, CheckBox3}, suggestionEnabled);
+    CheckBox2->setChecked(windowModel_.MultiSpanBoxes().determinate);
+    CheckBox3->setChecked(windowModel_.MultiSpanBoxes().onceIndeterminate);
+    SetEnabled({Label21, Label22}, suggestionEnabled);
+    SetEnabled({Label4, Label5, Edit4, Edit5, Label6, Label20, Edit19},
+               windowModel_.Enabled(TWindowGroup::MaterialProperties));
+    const TAlign align =
+        windowModel_.ConclusionPlacement() == TConclusionPlacement::FillsPanel ? TAlign::alClient : TAlign::alTop;
+    if (align != memo3Align_) {
+        SetMemo3Align(align);
+        if (align == TAlign::alTop) SetMemo3Height(kMemo3TopHeight);
+    }
+    showing_ = false;
+}
 
 void TForm1::FormActivate() { session_.RestoreReferenceSeries(); }
 
@@ -343,10 +381,8 @@ void TForm1::BitBtn1Click() {
         return session_.Calculate(*view_, Model());
     }();
     result.ThrowIfFailed();
-    if (const auto boxes = SuggestionBoxes(result.outcome.suggestion)) {
-        CheckBox2->setChecked(boxes->determinate);
-        CheckBox3->setChecked(boxes->onceIndeterminate);
-    }
+    windowModel_.FollowSuggestion(result);
+    ShowWindowModel();
 }
 
 void TForm1::BitBtn4Click() {
@@ -369,54 +405,26 @@ void TForm1::BitBtn2Click() {
 void TForm1::BitBtn3Click() { close(); }
 
 void TForm1::RadioGroup1Click() {
-    const TModelSwitch rules = ModelSwitch(Model());
-    SetEnabled({Label9, Edit9}, rules.shortSpanEnabled);
-    SetEnabled({CheckBox2, CheckBox3}, rules.multiSpanBoxesEnabled);
-    if (rules.clearMultiSpanBoxes) {
-        CheckBox2->setChecked(false);
-        CheckBox3->setChecked(false);
-    }
-    SetEnabled({Label21, Label22}, rules.multiSpanBoxesEnabled);
-    if (rules.conclusionFillsPanel) {
-        SetMemo3Align(TAlign::alClient);
-    } else {
-        SetMemo3Align(TAlign::alTop);
-        SetMemo3Height(kMemo3TopHeight);
-    }
+    windowModel_.SelectModel(static_cast<TMechanicalModel>(RadioGroup1->ItemIndex()));
+    ShowWindowModel();
 }
 
+// The box has completed what was typed: the item and the text it shows are
+// the material; its presets are written with the separator of this moment.
 void TForm1::ComboBox1Change() {
-    const int index = ComboBox1->currentIndex();
-    if (const auto presets = MaterialPresetTexts(index)) {
-        const std::string separator = UserDecimalSeparator();
-        for (const auto& [field, text] : *presets)
-            InputEdit(field)->setText(QString::fromStdString(WithSeparator(text, separator)));
-    }
-    SetEnabled({Label4, Label5, Edit4, Edit5, Label6, Label20, Edit19}, MaterialPropertiesEditable(index));
+    windowModel_.SetDecimalSeparator(UserDecimalSeparator());
+    windowModel_.ShowMaterial(ComboBox1->currentIndex(), ComboBox1->currentText().toStdString());
+    ShowWindowModel();
 }
 
-void TForm1::SelectModel(TMechanicalModel model) {
-    if (model == Model()) return;
-    RadioGroup1->SetItemIndex(static_cast<int>(model));
-    RadioGroup1Click();
-}
-
-// As if typed whole: an item's text selects it, any other selects none; then
-// the material switch.
-void TForm1::SetMaterialText(std::string text) {
-    const QString material = QString::fromStdString(text);
-    const int index = ComboBox1->findText(material, Qt::MatchExactly);
-    ComboBox1->setCurrentIndex(index);
-    if (index < 0) ComboBox1->setEditText(material);
-    ComboBox1Change();
-}
-
-void TForm1::SetFieldText(TInputField field, std::string text) {
-    InputEdit(field)->setText(QString::fromStdString(text));
+void TForm1::ApplySettings(const TWindowSettings& settings) {
+    windowModel_.SetDecimalSeparator(UserDecimalSeparator());
+    zantrel::ApplySettings(windowModel_, settings);
+    ShowWindowModel();
 }
 
 TProject TForm1::Project(TTitleBlock title) const {
-    return ProjectOfWindow(Model(), ComboBox1->currentText().toStdString(), *view_, std::move(title));
+    return ProjectOfWindow(Model(), windowModel_.MaterialText(), *view_, std::move(title));
 }
 
 void TForm1::SetMemo3Align(TAlign align) {

@@ -1,7 +1,8 @@
 #pragma once
 // The main window Form1: the input fields, the model and material switches,
-// the four command buttons and the three output memos. Its handlers connect
-// the controls to the design session; every other behaviour is the toolkit's.
+// the four command buttons and the three output memos. Its handlers forward
+// the user's events to the window model and the design session and show what
+// the model then holds; every other behaviour is the toolkit's.
 
 #include <QWidget>
 
@@ -12,6 +13,7 @@
 #include "design_session.h"
 #include "input_fields.h"
 #include "project_file.h"
+#include "window_model.h"
 #include "window_settings.h"
 
 class QCheckBox;
@@ -32,7 +34,7 @@ class TWindowDocuments;
 // How Memo3 sits in Panel1: along its top at its own height, or filling it.
 enum class TAlign { alTop, alClient };
 
-class TForm1 : public QWidget, public TSettableWindow {
+class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
@@ -53,22 +55,44 @@ public:
     void RadioGroup1Click();
     void ComboBox1Change();
 
-    // The edit that holds an input field.
+    // The controls, by what they hold; the designer's names stay inside.
     QLineEdit* InputEdit(TInputField field) const { return inputEdits_[static_cast<std::size_t>(field)]; }
-    TMechanicalModel Model() const;
+    TAutoCompleteComboBox* MaterialBox() const { return ComboBox1; }
+    TRadioGroup* ModelGroup() const { return RadioGroup1; }
+    TMemoEdit* ReportMemo() const { return Memo1; }
+    TMemoEdit* PreselectionMemo() const { return Memo2; }
+    TMemoEdit* ConclusionMemo() const { return Memo3; }
+    QCheckBox* DeterminateBox() const { return CheckBox2; }
+    QCheckBox* OnceIndeterminateBox() const { return CheckBox3; }
+    QPushButton* CalculateButton() const { return BitBtn1; }
+    QPushButton* PreselectButton() const { return BitBtn4; }
+    QPushButton* AboutButton() const { return BitBtn2; }
+    QPushButton* ExitButton() const { return BitBtn3; }
+
+    TMechanicalModel Model() const { return windowModel_.Model(); }
     TAlign Memo3Align() const { return memo3Align_; }
     TDesignSession& Session() { return session_; }
+    // The inputs and switches the window shows.
+    const TWindowModel& WindowModel() const { return windowModel_; }
 
-    // Set as a user sets them: through the model and material switches.
-    void SelectModel(TMechanicalModel model) override;
-    void SetMaterialText(std::string text) override;
-    void SetFieldText(TInputField field, std::string text) override;
+    // Set as a user sets them: through the model and material switches; then
+    // shown.
+    void ApplySettings(const TWindowSettings& settings);
     // The inputs as they stand, as a project with this title block.
     TProject Project(TTitleBlock title) const;
 
     // Copy, save and print the report; open and save projects.
     TWindowDocuments& Documents() { return *documents_; }
 
+protected:
+    // Enter presses BitBtn1 and Esc presses BitBtn3 when the focused control
+    // leaves the key to the window.
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
     // The controls, by their designer names.
     QFrame *Panel1, *Panel2, *Panel3;
     QGroupBox *GroupBox1, *GroupBox2, *GroupBox3, *GroupBox4, *GroupBox5, *GroupBox6;
@@ -82,23 +106,15 @@ public:
     TAutoCompleteComboBox* ComboBox1;
     TRadioGroup* RadioGroup1;
 
-protected:
-    // Enter presses BitBtn1 and Esc presses BitBtn3 when the focused control
-    // leaves the key to the window.
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    bool event(QEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private:
     void CreateUpperBand();
     void CreateLowerBand();
-    void SetInitialTexts();
     void SetTabOrder();
     void ConnectHandlers();
     template <class Sender, class Signal>
     void ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handler)());
 
+    void ForwardUserEdits();
+    void ShowWindowModel();
     void SetMemo3Align(TAlign align);
     void SetMemo3Height(int height);
     void ArrangeMemo3();
@@ -107,6 +123,8 @@ private:
     void CentreOnceFramed();
 
     TDesignSession session_;
+    TWindowModel windowModel_;
+    bool showing_ = false;  // the controls are being set from the window model
     std::unique_ptr<TFormCommandView> view_;
     TWindowDocuments* documents_ = nullptr;  // a child of this window
     std::array<QLineEdit*, kInputFields.size()> inputEdits_{};

@@ -28,8 +28,6 @@
 #include "window_settings.h"
 #include "window_texts.h"
 
-#include "version.h"
-
 namespace zantrel::ui {
 
 namespace {
@@ -102,16 +100,14 @@ void TWindowDocuments::ExtendMenu(TMemoEdit& memo) const {
 TReportDocument TWindowDocuments::Document() const {
     TReportDocument document;
     document.title = title_.location.empty() ? "计算书" : title_.location;
-    document.report = MemoLines(form_.Memo1);
-    document.conclusion = MemoLines(form_.Memo3);
-    document.suggestion = MultiSpanBoxesText({form_.CheckBox2->isChecked(), form_.CheckBox3->isChecked()});
+    document.report = MemoLines(form_.ReportMemo());
+    document.conclusion = MemoLines(form_.ConclusionMemo());
+    document.suggestion = MultiSpanBoxesText(form_.WindowModel().MultiSpanBoxes());
     // The pre-selection only once it has run: its initial note is no result.
-    std::vector<std::string> preselection = MemoLines(form_.Memo2);
+    std::vector<std::string> preselection = MemoLines(form_.PreselectionMemo());
     std::vector<std::string> initial(kPreselectionInitialLines.begin(), kPreselectionInitialLines.end());
     if (preselection != initial) document.preselection = std::move(preselection);
-    document.program = std::string("Zantrel ") + std::string(kVersion);
-    document.date = TodayText();
-    document.titleBlock = title_;
+    PutTitleBlock(document, title_);
     return document;
 }
 
@@ -126,7 +122,7 @@ void TWindowDocuments::SaveReportTo(const QString& path) const {
 
 void TWindowDocuments::OpenProjectFrom(const QString& path) {
     const TProject project = ReadProjectFile(std::filesystem::path(path.toStdString()));
-    ApplySettings(form_, ProjectSettings(project));
+    form_.ApplySettings(ProjectSettings(project));
     title_ = project.title;
     projectPath_ = path;
     ShowProjectInCaption();

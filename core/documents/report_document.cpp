@@ -4,6 +4,9 @@
 #include <cctype>
 #include <ctime>
 #include <stdexcept>
+#include <utility>
+
+#include "version.h"
 
 namespace zantrel {
 namespace {
@@ -73,6 +76,12 @@ constexpr const char* kPageStyle =
     "pre.preselection { color: #0000FF; }\n";
 
 }  // namespace
+
+void PutTitleBlock(TReportDocument& document, TTitleBlock title) {
+    document.program = ProgramName();
+    document.date = TodayText();
+    document.titleBlock = std::move(title);
+}
 
 std::vector<std::string> TitleBlockLines(const TReportDocument& document) {
     std::vector<std::string> lines;
@@ -150,6 +159,8 @@ std::string RenderDocument(const TReportDocument& document, TDocumentFormat form
     }
     throw std::invalid_argument("ODF and PDF documents are rendered by the Qt documents library");
 }
+
+std::string ProgramName() { return "Zantrel " + std::string(kVersion); }
 
 std::string TodayText() {
     const std::time_t now = std::time(nullptr);

@@ -29,6 +29,14 @@ struct TReportDocument {
 // Today's date in the user's time zone, as a document's date: "2026-12-17".
 std::string TodayText();
 
+// The program and its version, as a document's title block names them:
+// "Zantrel 1.0.0".
+std::string ProgramName();
+
+// The title block of a document made now: this program, today's date and
+// the given texts.
+void PutTitleBlock(TReportDocument& document, TTitleBlock title);
+
 // The title block as lines: "计算程序：Zantrel 1.0.0", "日期：2026-12-17",
 // then "工程名称：", "立柱编号/位置：" and "设计人：" for those given.
 std::vector<std::string> TitleBlockLines(const TReportDocument& document);

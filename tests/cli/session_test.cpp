@@ -116,6 +116,23 @@ TEST(Session, ASimpleBeamRunKeepsTheReactionOfTheDoubleSpanBeforeIt) {
     EXPECT_EQ(run.results[1]["memo1"].size(), 69U);
 }
 
+// The reaction a failed double span leaves is no concern of the simple beam.
+TEST(Session, AFailedDoubleSpanDoesNotFailTheSimpleBeamsAfterIt) {
+    const TSessionRun run = RunDocument(R"json({"commands": [
+        {"command": "calculate", "model": "double", "fields": {"La": "1E20"}},
+        {"command": "calculate", "model": "simple", "fields": {"La": "0.3"}},
+        {"command": "calculate", "model": "simple"}]})json");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const TSessionRun fresh = RunDocument(R"json({"commands": [{"command": "calculate"}]})json");
+    ASSERT_EQ(fresh.status, 0) << fresh.err;
+    EXPECT_EQ(run.results[0]["error"], "Invalid floating point operation.");
+    for (std::size_t i : {1U, 2U}) {
+        EXPECT_TRUE(run.results[i]["error"].is_null()) << i << ": " << run.results[i]["error"];
+        EXPECT_EQ(run.results[i]["memo1"], fresh.results[0]["memo1"]) << i;
+        EXPECT_EQ(run.results[i]["memo3"], fresh.results[0]["memo3"]) << i;
+    }
+}
+
 TEST(Session, ARefusedFieldInTheMiddleKeepsTheFieldsReadBeforeIt) {
     const TSessionRun run = RunDocument(R"json({"commands": [
         {"command": "calculate"},

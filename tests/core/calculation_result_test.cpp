@@ -107,5 +107,38 @@ TEST(CalculateResult, TheSuggestionSetsTheBoxesAndItsLine) {
     }
 }
 
+// A double span that fails leaves an RB no rounding takes; the simple beam
+// never reads it, so each later simple-beam Calculate is that of a fresh
+// window, until a double span succeeds again.
+TEST(CalculateResult, AFailedDoubleSpanLeavesTheSimpleBeamAsIfFresh) {
+    for (const char* failing : {"La=1E20", "B=-1E300"}) {
+        const std::string text(failing);
+        const TInputField field = text[0] == 'L' ? TInputField::La : TInputField::B;
+        TDesignSession session;
+        TMemoryWindow window;
+        window.SelectModel(TMechanicalModel::mmDoubleSpan);
+        window.SetFieldText(field, text.substr(text.find('=') + 1));
+        const TCalculationResult failed = window.Calculate(session);
+        ASSERT_TRUE(failed.error) << failing;
+        EXPECT_EQ(failed.error->message, "Invalid floating point operation") << failing;
+
+        window.SelectModel(TMechanicalModel::mmSimpleBeam);
+        window.ResetInputs();
+        for (int run = 0; run < 2; ++run) {
+            const TCalculationResult again = window.Calculate(session);
+            EXPECT_EQ(again.error ? again.error->message : "none", "none") << failing << " run " << run;
+        }
+        TDesignSession freshSession;
+        TMemoryWindow fresh;
+        ASSERT_FALSE(fresh.Calculate(freshSession).error);
+        EXPECT_EQ(window.Report().LinesCopy(), fresh.Report().LinesCopy()) << failing;
+        EXPECT_EQ(window.Conclusion().LinesCopy(), fresh.Conclusion().LinesCopy()) << failing;
+
+        window.SelectModel(TMechanicalModel::mmDoubleSpan);
+        ASSERT_FALSE(window.Calculate(session).error) << failing;
+        EXPECT_EQ(session.Data().RB, 3) << failing;  // rounded again by the double span
+    }
+}
+
 }  // namespace
 }  // namespace zantrel

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MaterialCompletion, TheWindowInMemoryCompletesAndWritesThePreset) {
     TMemoryWindow window;
-    window.SetMaterialText("q345");
+    window.TypeMaterial("q345");
     EXPECT_EQ(window.MaterialIndex(), 9);
     EXPECT_EQ(window.MaterialText(), "q345(壁厚≤16)");
     EXPECT_EQ(window.FieldText(TInputField::f), "310");
@@ -58,7 +58,7 @@ TEST(MaterialCompletion, TheWindowInMemoryCompletesAndWritesThePreset) {
     EXPECT_EQ(window.FieldText(TInputField::E), "2.06E5");
 
     // No item: the texts the last preset wrote stay.
-    window.SetMaterialText("Q345(壁厚<=16)");
+    window.TypeMaterial("Q345(壁厚<=16)");
     EXPECT_EQ(window.MaterialIndex(), -1);
     EXPECT_EQ(window.MaterialText(), "Q345(壁厚<=16)");
     EXPECT_EQ(window.FieldText(TInputField::f), "310");

@@ -19,7 +19,7 @@ constexpr auto kDouble = TMechanicalModel::mmDoubleSpan;
 TDesignData Calculated(TMechanicalModel model, const TTextFields& fields = TTextFields(), TDesignData d = {}) {
     ReadDesignInputs(fields, d);
     ComputeMullion(d, model);
-    RoundResults(d);
+    RoundResults(d, model);
     return d;
 }
 
@@ -27,7 +27,7 @@ std::string ErrorOf(TMechanicalModel model, const TTextFields& fields, TDesignDa
     try {
         ReadDesignInputs(fields, d);
         ComputeMullion(d, model);
-        RoundResults(d);
+        RoundResults(d, model);
     } catch (const ECalculationError& e) {
         return e.what();
     }
@@ -192,7 +192,7 @@ TEST(RoundResults, StopsAtTheFailingField) {
     d.M = 1.005;
     d.RB = 1e17;  // fails
     d.Sigma = 0.375;
-    EXPECT_THROW(RoundResults(d), EInvalidOp);
+    EXPECT_THROW(RoundResults(d, kDouble), EInvalidOp);
     EXPECT_EQ(d.qGk, 0.12);
     EXPECT_EQ(d.M, 1.0);
     EXPECT_EQ(d.RB, 1e17);

@@ -63,7 +63,7 @@ TEST_F(ProjectFileTest, SavedAndReopenedTheTextsAreThoseTyped) {
 
 TEST_F(ProjectFileTest, OpeningGoesThroughTheSwitchesAsAUsersClicks) {
     TMemoryWindow window;
-    window.SetMultiSpanBoxes({true, true});
+    window.TickMultiSpanBoxes({true, true});
     TProject project = TypedProject();
     project.material = "Q235(壁厚≤16)";
     project.Field(TInputField::f) = "200";

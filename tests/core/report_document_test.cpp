@@ -13,7 +13,7 @@ namespace {
 TReportDocument FinishedDocument() {
     TMemoryWindow window;
     TDesignSession session;
-    window.SetMaterialText("<6063> & \"T5\"");
+    window.TypeMaterial("<6063> & \"T5\"");
     window.Preselect(session);
     window.Calculate(session).ThrowIfFailed();
     TReportDocument document;

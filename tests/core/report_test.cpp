@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {"结论：", "挠度满足!", "强度满足!"}}));
 
 TEST_F(Window, SatisfiedStrengthLeavesTheBoxesAsTheUserSetThem) {
-    window.SetMultiSpanBoxes({true, false});
+    window.TickMultiSpanBoxes({true, false});
     window.Calculate(session);
     EXPECT_TRUE(window.MultiSpanBoxes().determinate);
     EXPECT_FALSE(window.MultiSpanBoxes().onceIndeterminate);
@@ -171,10 +171,10 @@ TEST_F(Window, ZeroDeflectionLimitStopsAfterTheUmaxLine) {
         Set(TInputField::DeflLimitN, "180");
         Set(TInputField::f, "40");
         window.Calculate(session);  // a conclusion to keep, and both boxes cleared
-        window.SetMultiSpanBoxes({true, false});
+        window.TickMultiSpanBoxes({true, false});
         const Lines conclusion = Conclusion();
         window.SelectModel(model);
-        if (model == kSimple) window.SetMultiSpanBoxes({true, false});
+        if (model == kSimple) window.TickMultiSpanBoxes({true, false});
         Set(TInputField::DeflLimitN, "0");
         EXPECT_EQ(Fails(), "Floating point division by zero.");
         const std::size_t lines = model == kSimple ? 68 : 75;
@@ -190,14 +190,14 @@ TEST_F(Window, HeaderEchoesTextsAndNumbers) {
     Set(TInputField::La, "0.2");
     Set(TInputField::PhiG, "1.0");
     Set(TInputField::GammaP, "1.050");
-    window.SetMaterialText("自定义");
+    window.TypeMaterial("自定义");
     window.Calculate(session);
     EXPECT_EQ(Line(7), "5、长跨长Lb：3.1m");
     EXPECT_EQ(Line(9), "7、立柱材质：自定义");
     EXPECT_EQ(Line(10), "8、材料塑性发展系数γ：1.050");
     EXPECT_EQ(Line(20), "9、自重荷载组合系数φG：1");
     Set(TInputField::La, "3.8");
-    window.SetMaterialText("my alloy ≤ 7");
+    window.TypeMaterial("my alloy ≤ 7");
     window.Calculate(session);
     EXPECT_EQ(Line(7), "5、长跨长Lb：-0.5m");
     EXPECT_EQ(Line(9), "7、立柱材质：my alloy ≤ 7");

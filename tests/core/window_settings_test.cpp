@@ -21,10 +21,12 @@ TEST(ApplySettings, GivenFieldsWinOverThePresetTheyFollow) {
 
 TEST(ApplySettings, SwitchingToTheDoubleSpanClearsTheBoxesAndLeftOutKeepsThem) {
     TMemoryWindow window;
-    window.SetMultiSpanBoxes({true, true});
+    window.TickMultiSpanBoxes({true, true});
     ApplySettings(window, {});  // nothing set: the model stays
     EXPECT_TRUE(window.MultiSpanBoxes().determinate && window.MultiSpanBoxes().onceIndeterminate);
-    ApplySettings(window, TWindowSettings{TMechanicalModel::mmDoubleSpan, std::nullopt, {}});
+    TWindowSettings toDoubleSpan;
+    toDoubleSpan.model = TMechanicalModel::mmDoubleSpan;
+    ApplySettings(window, toDoubleSpan);
     EXPECT_FALSE(window.MultiSpanBoxes().determinate || window.MultiSpanBoxes().onceIndeterminate);
     EXPECT_EQ(window.Model(), TMechanicalModel::mmDoubleSpan);
 }

@@ -50,7 +50,7 @@ private:
     TCoreOutcome Run(const TForm1& form, Command command) {
         TMemoryWindow window(UserDecimalSeparator());
         window.SelectModel(form.Model());
-        window.SetMaterialText(form.ComboBox1->currentText().toStdString());
+        window.ShowMaterial(form.MaterialBox()->currentIndex(), form.MaterialBox()->currentText().toStdString());
         for (const auto& info : kInputFields)
             window.SetFieldText(info.field, form.InputEdit(info.field)->text().toStdString());
         TCoreOutcome outcome;

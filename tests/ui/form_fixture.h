@@ -41,6 +41,14 @@ inline std::unique_ptr<TForm1> ShowForm() {
     return form;
 }
 
+// A control the window keeps to itself (a label, a panel, a group box), by
+// its object name.
+inline QWidget* ChildNamed(const TForm1& form, const char* name) {
+    QWidget* child = form.findChild<QWidget*>(QLatin1String(name));
+    if (!child) qFatal("Form1 has no control named %s", name);
+    return child;
+}
+
 inline QStringList Lines(const QPlainTextEdit* memo) { return memo->toPlainText().split(QLatin1Char('\n')); }
 
 // Every input field's text, in reading order.

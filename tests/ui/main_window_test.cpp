@@ -32,18 +32,18 @@ class TMainWindowTest : public QObject {
 
     TForm1& Form() { return *form_; }
     QWidget* Control(const QString& name) {
-        if (name == QLatin1String("Item0")) return Form().RadioGroup1->Item(0);
-        if (name == QLatin1String("Item1")) return Form().RadioGroup1->Item(1);
+        if (name == QLatin1String("Item0")) return Form().ModelGroup()->Item(0);
+        if (name == QLatin1String("Item1")) return Form().ModelGroup()->Item(1);
         return Form().findChild<QWidget*>(name);
     }
     QString NameOf(const QWidget* widget) {
-        if (widget == Form().RadioGroup1->Item(0)) return QStringLiteral("Item0");
-        if (widget == Form().RadioGroup1->Item(1)) return QStringLiteral("Item1");
+        if (widget == Form().ModelGroup()->Item(0)) return QStringLiteral("Item0");
+        if (widget == Form().ModelGroup()->Item(1)) return QStringLiteral("Item1");
         return widget ? widget->objectName() : QStringLiteral("(none)");
     }
     void PressEnterInEdit11() {
-        Form().Edit11->setFocus();
-        QTest::keyClick(Form().Edit11, Qt::Key_Return);
+        Form().InputEdit(TInputField::Wk)->setFocus();
+        QTest::keyClick(Form().InputEdit(TInputField::Wk), Qt::Key_Return);
     }
 
 private slots:
@@ -65,16 +65,16 @@ private slots:
         const QRect outer = f.frameGeometry();
         QCOMPARE(outer.topLeft(), DesktopCentre(f.screen()->virtualSize(), outer.size()));
 
-        QCOMPARE(QApplication::focusWidget(), f.RadioGroup1->Item(0));
+        QCOMPARE(QApplication::focusWidget(), f.ModelGroup()->Item(0));
         QVERIFY(f.Session().SeriesIxLimit[0] != 0);  // FormActivate has run
 
-        QCOMPARE(f.RadioGroup1->ItemIndex(), 0);
-        QVERIFY(f.RadioGroup1->Item(0)->isChecked());
-        QCOMPARE(f.ComboBox1->currentIndex(), 2);
-        QCOMPARE(f.ComboBox1->currentText(), QStringLiteral("6063-T5(常用)"));
-        QCOMPARE(f.ComboBox1->count(), 11);
-        QCOMPARE(f.ComboBox1->itemText(10), QStringLiteral("自定义"));
-        QCOMPARE(f.ComboBox1->maxVisibleItems(), 8);
+        QCOMPARE(f.ModelGroup()->ItemIndex(), 0);
+        QVERIFY(f.ModelGroup()->Item(0)->isChecked());
+        QCOMPARE(f.MaterialBox()->currentIndex(), 2);
+        QCOMPARE(f.MaterialBox()->currentText(), QStringLiteral("6063-T5(常用)"));
+        QCOMPARE(f.MaterialBox()->count(), 11);
+        QCOMPARE(f.MaterialBox()->itemText(10), QStringLiteral("自定义"));
+        QCOMPARE(f.MaterialBox()->maxVisibleItems(), 8);
 
         const QSet<QString> disabled{"Edit9",  "Edit4",  "Edit5",  "Edit19", "Label9",
                                      "Label4", "Label5", "Label6", "Label20"};
@@ -83,28 +83,29 @@ private slots:
             if (!name.startsWith(QLatin1String("Edit")) && !name.startsWith(QLatin1String("Label"))) continue;
             QVERIFY2(control->isEnabled() != disabled.contains(name), qPrintable(name));
         }
-        for (QCheckBox* box : {f.CheckBox2, f.CheckBox3}) {
+        for (QCheckBox* box : {f.DeterminateBox(), f.OnceIndeterminateBox()}) {
             QVERIFY(box->isEnabled());
             QVERIFY(!box->isChecked());
         }
         QCOMPARE(f.Memo3Align(), TAlign::alTop);
-        QCOMPARE(f.Memo3->geometry(), QRect(1, 1, 106, 103));
+        QCOMPARE(f.ConclusionMemo()->geometry(), QRect(1, 1, 106, 103));
 
         const QStringList texts = FieldTexts(f);
         for (std::size_t i = 0; i < kInputFields.size(); ++i)
             QCOMPARE(texts[static_cast<qsizetype>(i)], QString::fromUtf8(kInputFields[i].initialText.data()));
-        QCOMPARE(f.Edit4->text(), QStringLiteral("0.7E5"));
-        QCOMPARE(f.Edit16->text(), QStringLiteral("1.0"));
-        QCOMPARE(f.Edit6->text(), QStringLiteral("1.05"));
+        QCOMPARE(f.InputEdit(TInputField::E)->text(), QStringLiteral("0.7E5"));
+        QCOMPARE(f.InputEdit(TInputField::PhiG)->text(), QStringLiteral("1.0"));
+        QCOMPARE(f.InputEdit(TInputField::GammaP)->text(), QStringLiteral("1.05"));
 
-        QCOMPARE(Lines(f.Memo1), QStringList{QStringLiteral("计算书：")});
-        QCOMPARE(Lines(f.Memo2), (QStringList{QStringLiteral("截面预选："), QStringLiteral("    预选时，"),
-                                              QStringLiteral("程序\"立柱截面"), QStringLiteral("特性\"栏可不输"),
-                                              QStringLiteral("入，预选完成"), QStringLiteral("后再选择合适"),
-                                              QStringLiteral("型材。")}));
-        QCOMPARE(Lines(f.Memo3), QStringList{QStringLiteral("结论：")});
+        QCOMPARE(Lines(f.ReportMemo()), QStringList{QStringLiteral("计算书：")});
+        QCOMPARE(
+            Lines(f.PreselectionMemo()),
+            (QStringList{QStringLiteral("截面预选："), QStringLiteral("    预选时，"), QStringLiteral("程序\"立柱截面"),
+                         QStringLiteral("特性\"栏可不输"), QStringLiteral("入，预选完成"),
+                         QStringLiteral("后再选择合适"), QStringLiteral("型材。")}));
+        QCOMPARE(Lines(f.ConclusionMemo()), QStringList{QStringLiteral("结论：")});
         // Each designed line of Memo2 fits its width.
-        QCOMPARE(f.Memo2->document()->lineCount(), 7);
+        QCOMPARE(f.PreselectionMemo()->document()->lineCount(), 7);
     }
 
     void controlsStandWhereDesigned_data() {
@@ -170,22 +171,25 @@ private slots:
 
     void greenPanelAndMemoColours() {
         const QColor green(0x00, 0x80, 0x00);
-        for (QWidget* control : std::initializer_list<QWidget*>{Form().GroupBox5, Form().Label16, Form().Edit13,
-                                                                Form().Label19, Form().Edit6})
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 ChildNamed(Form(), "GroupBox5"), ChildNamed(Form(), "Label16"), Form().InputEdit(TInputField::GammaW),
+                 ChildNamed(Form(), "Label19"), Form().InputEdit(TInputField::GammaP)})
             QCOMPARE(control->palette().color(control->foregroundRole()), green);
-        QCOMPARE(Form().Edit11->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
-        QCOMPARE(Form().Memo2->palette().color(QPalette::Text), QColor(0x00, 0x00, 0xFF));
-        QCOMPARE(Form().Memo3->palette().color(QPalette::Text), QColor(0xFF, 0x00, 0x00));
-        for (QPlainTextEdit* memo : {Form().Memo1, Form().Memo2, Form().Memo3}) QCOMPARE(memo->font().pixelSize(), 16);
-        QCOMPARE(Form().Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
-        QCOMPARE(Form().Memo3->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(Form().InputEdit(TInputField::Wk)->palette().color(QPalette::Text),
+                 QApplication::palette().color(QPalette::Text));
+        QCOMPARE(Form().PreselectionMemo()->palette().color(QPalette::Text), QColor(0x00, 0x00, 0xFF));
+        QCOMPARE(Form().ConclusionMemo()->palette().color(QPalette::Text), QColor(0xFF, 0x00, 0x00));
+        for (QPlainTextEdit* memo : {Form().ReportMemo(), Form().PreselectionMemo(), Form().ConclusionMemo()})
+            QCOMPARE(memo->font().pixelSize(), 16);
+        QCOMPARE(Form().ReportMemo()->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(Form().ConclusionMemo()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     }
 
     // The report's continuation lines are indented with blanks so that their
     // "=" stands under the "=" of the line above; Latin letters come from a
     // clear monospace face, Chinese from the Song face.
     void memoFaceKeepsFormulasAlignedAndChineseInSong() {
-        for (QPlainTextEdit* memo : {Form().Memo1, Form().Memo2, Form().Memo3}) {
+        for (QPlainTextEdit* memo : {Form().ReportMemo(), Form().PreselectionMemo(), Form().ConclusionMemo()}) {
             const QFontMetricsF metrics(memo->font());
             for (const auto& [first, next] :
                  {std::pair{"    qGk=Gk", "       =0.4"}, std::pair{"    σ=N/An", "      =2.14"},
@@ -194,7 +198,7 @@ private slots:
                          metrics.horizontalAdvance(QString::fromUtf8(next).section(QLatin1Char('='), 0, 0) + '='));
         }
         const QString line = QStringLiteral("风荷载标准值Wk：1.5KN/m^2");
-        QTextLayout layout(line, Form().Memo1->font());
+        QTextLayout layout(line, Form().ReportMemo()->font());
         layout.beginLayout();
         layout.createLine();
         layout.endLayout();
@@ -212,9 +216,10 @@ private slots:
 
     // Memo3, created last in Panel1, lies on top of the check boxes.
     void memo3IsOnTopInPanel1() {
-        const QObjectList children = Form().Panel1->children();
-        QCOMPARE(children.indexOf(Form().Memo3), children.size() - 1);
-        QVERIFY(Form().CheckBox2->geometry().right() > Form().Panel1->rect().right());  // clipped by the panel
+        const QObjectList children = ChildNamed(Form(), "Panel1")->children();
+        QCOMPARE(children.indexOf(Form().ConclusionMemo()), children.size() - 1);
+        QVERIFY(Form().DeterminateBox()->geometry().right() >
+                ChildNamed(Form(), "Panel1")->rect().right());  // clipped by the panel
     }
 
     // Each field's label is its buddy, so that assistive technology names it.
@@ -278,33 +283,33 @@ private slots:
 
     void enterInEdit11Calculates() {
         PressEnterInEdit11();
-        const QStringList report = Lines(Form().Memo1);
+        const QStringList report = Lines(Form().ReportMemo());
         QCOMPARE(report.size(), 69);
         QCOMPARE(report.last(), QStringLiteral("结果：13.59mm≤3300/180=18mm  挠度满足!"));
-        QCOMPARE(Lines(Form().Memo3),
+        QCOMPARE(Lines(Form().ConclusionMemo()),
                  (QStringList{QStringLiteral("结论："), QStringLiteral("挠度满足!"), QStringLiteral("强度满足!")}));
-        QVERIFY(!Form().CheckBox2->isChecked());
+        QVERIFY(!Form().DeterminateBox()->isChecked());
         // The last lines are in view, with the caret behind the last one.
-        const QScrollBar* bar = Form().Memo1->verticalScrollBar();
+        const QScrollBar* bar = Form().ReportMemo()->verticalScrollBar();
         QVERIFY(bar->maximum() > 0);
         QCOMPARE(bar->value(), bar->maximum());
-        QVERIFY(Form().Memo1->textCursor().atEnd());
+        QVERIFY(Form().ReportMemo()->textCursor().atEnd());
     }
 
     void aReportEndsScrolledToTheStartOfItsLastLine() {
         // The double-span deflection formula is wider than the memo and
         // scrolls it sideways; the result line after it fits and shows whole.
-        QTest::mouseClick(Form().RadioGroup1->Item(1), Qt::LeftButton);
+        QTest::mouseClick(Form().ModelGroup()->Item(1), Qt::LeftButton);
         PressEnterInEdit11();
-        QCOMPARE(Lines(Form().Memo1).size(), 76);
-        QCOMPARE(Form().Memo1->horizontalScrollBar()->value(), 0);
-        QVERIFY(Form().Memo1->textCursor().atEnd());
+        QCOMPARE(Lines(Form().ReportMemo()).size(), 76);
+        QCOMPARE(Form().ReportMemo()->horizontalScrollBar()->value(), 0);
+        QVERIFY(Form().ReportMemo()->textCursor().atEnd());
     }
 
     void preselectionWritesMemo2Only() {
-        QTest::mouseClick(Form().BitBtn4, Qt::LeftButton);
-        QCOMPARE(Lines(Form().Memo2).size(), 6);
-        QCOMPARE(Lines(Form().Memo1), QStringList{QStringLiteral("计算书：")});
+        QTest::mouseClick(Form().PreselectButton(), Qt::LeftButton);
+        QCOMPARE(Lines(Form().PreselectionMemo()).size(), 6);
+        QCOMPARE(Lines(Form().ReportMemo()), QStringList{QStringLiteral("计算书：")});
     }
 
     // Enter presses BitBtn1 and Esc BitBtn3 unless the focused control takes
@@ -343,7 +348,7 @@ private slots:
         QWidget* target = Control(focus);
         target->setFocus();
         QCOMPARE(QApplication::focusWidget(), target);
-        const QStringList memo1 = Lines(Form().Memo1), memo2 = Lines(Form().Memo2);
+        const QStringList memo1 = Lines(Form().ReportMemo()), memo2 = Lines(Form().PreselectionMemo());
         TModalWatcher watcher([](QWidget* modal) {
             if (auto* about = qobject_cast<TAboutBox*>(modal))
                 about->OKButton->click();
@@ -352,13 +357,13 @@ private slots:
         });
         QTest::keyClick(target, static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
 
-        const bool calculated = Lines(Form().Memo1).size() == 69;
+        const bool calculated = Lines(Form().ReportMemo()).size() == 69;
         QCOMPARE(calculated, outcome == QLatin1String("calculates"));
         QCOMPARE(watcher.Seen(), outcome == QLatin1String("about") ? 1 : 0);
-        QCOMPARE(Lines(Form().Memo2) != memo2, outcome == QLatin1String("preselects"));
+        QCOMPARE(Lines(Form().PreselectionMemo()) != memo2, outcome == QLatin1String("preselects"));
         QCOMPARE(Form().isVisible(), outcome != QLatin1String("closes"));
-        if (outcome == QLatin1String("new line")) QCOMPARE(Lines(Form().Memo1).size(), memo1.size() + 1);
-        if (outcome == QLatin1String("nothing")) QCOMPARE(Lines(Form().Memo1), memo1);
+        if (outcome == QLatin1String("new line")) QCOMPARE(Lines(Form().ReportMemo()).size(), memo1.size() + 1);
+        if (outcome == QLatin1String("nothing")) QCOMPARE(Lines(Form().ReportMemo()), memo1);
     }
 
     void tabPassesOverDisabledControlsAndWraps() {
@@ -377,12 +382,12 @@ private slots:
     }
 
     void keyboardEntrySelectsTheWholeTextAndAClickDoesNot() {
-        QTest::keyClick(Form().RadioGroup1->Item(0), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Form().Edit11);
-        QCOMPARE(Form().Edit11->selectedText(), QStringLiteral("1.5"));
-        QTest::mouseClick(Form().Edit7, Qt::LeftButton, Qt::NoModifier, QPoint(4, 10));
-        QCOMPARE(QApplication::focusWidget(), Form().Edit7);
-        QVERIFY(!Form().Edit7->hasSelectedText());
+        QTest::keyClick(Form().ModelGroup()->Item(0), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Form().InputEdit(TInputField::Wk));
+        QCOMPARE(Form().InputEdit(TInputField::Wk)->selectedText(), QStringLiteral("1.5"));
+        QTest::mouseClick(Form().InputEdit(TInputField::L), Qt::LeftButton, Qt::NoModifier, QPoint(4, 10));
+        QCOMPARE(QApplication::focusWidget(), Form().InputEdit(TInputField::L));
+        QVERIFY(!Form().InputEdit(TInputField::L)->hasSelectedText());
     }
 
     // The error ends the command; the box shows the message with its full
@@ -411,7 +416,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int, reportLines);
         PressEnterInEdit11();  // a complete report and conclusion to start from
-        const QStringList conclusion = Lines(Form().Memo3);
+        const QStringList conclusion = Lines(Form().ConclusionMemo());
         qobject_cast<QLineEdit*>(Control(edit))->setText(text);
         const QStringList fields = FieldTexts(Form());
 
@@ -425,7 +430,7 @@ private slots:
                 shownTitle = box->windowTitle();
                 shownIcon = box->icon();
                 shownButtons = box->standardButtons();
-                memo1WhileShown = Lines(Form().Memo1);
+                memo1WhileShown = Lines(Form().ReportMemo());
                 box->button(QMessageBox::Ok)->click();
             } else {
                 modal->close();
@@ -441,18 +446,19 @@ private slots:
         QCOMPARE(shownButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QVERIFY(Form().isVisible());
         QCOMPARE(FieldTexts(Form()), fields);
-        QCOMPARE(Lines(Form().Memo1), memo1WhileShown);
-        QCOMPARE(Lines(Form().Memo1).size(), reportLines);
-        QCOMPARE(Lines(Form().Memo3), conclusion);
+        QCOMPARE(Lines(Form().ReportMemo()), memo1WhileShown);
+        QCOMPARE(Lines(Form().ReportMemo()).size(), reportLines);
+        QCOMPARE(Lines(Form().ConclusionMemo()), conclusion);
         // The window goes on where the user left it.
         QVERIFY(QTest::qWaitForWindowActive(&Form()));
-        QCOMPARE(QApplication::focusWidget(), Form().Edit11);
+        QCOMPARE(QApplication::focusWidget(), Form().InputEdit(TInputField::Wk));
     }
 
     void aboutOpensCentredAndClosesManyTimes() {
         Form().Session().SeriesIxLimit[0] = -1;  // would be refilled by another FormActivate
         const QStringList fields = FieldTexts(Form());
-        const QString memos = Form().Memo1->toPlainText() + Form().Memo2->toPlainText() + Form().Memo3->toPlainText();
+        const QString memos = Form().ReportMemo()->toPlainText() + Form().PreselectionMemo()->toPlainText() +
+                              Form().ConclusionMemo()->toPlainText();
         for (int showing = 0; showing < 12; ++showing) {
             QPoint corner;
             QString caption;
@@ -473,7 +479,7 @@ private slots:
                 openAfterEsc = about->isVisible();
                 QTest::keyClick(about->OKButton, Qt::Key_Return);
             });
-            QTest::mouseClick(Form().BitBtn2, Qt::LeftButton);
+            QTest::mouseClick(Form().AboutButton(), Qt::LeftButton);
             QCOMPARE(watcher.Seen(), 1);
             // Both windows have the same frame here, so the differences of
             // the outer sizes are those of the client sizes: 319 and 198.
@@ -486,9 +492,11 @@ private slots:
             QVERIFY(Form().findChildren<TAboutBox*>().isEmpty());
         }
         QCOMPARE(FieldTexts(Form()), fields);
-        QCOMPARE(Form().Memo1->toPlainText() + Form().Memo2->toPlainText() + Form().Memo3->toPlainText(), memos);
+        QCOMPARE(Form().ReportMemo()->toPlainText() + Form().PreselectionMemo()->toPlainText() +
+                     Form().ConclusionMemo()->toPlainText(),
+                 memos);
         QVERIFY(QTest::qWaitForWindowActive(&Form()));
-        QCOMPARE(QApplication::focusWidget(), Form().BitBtn2);
+        QCOMPARE(QApplication::focusWidget(), Form().AboutButton());
         QCOMPARE(Form().Session().SeriesIxLimit[0], -1.0);  // activated once in the run
     }
 
@@ -508,7 +516,7 @@ private slots:
     }
 
     void exitButtonClosesTheWindow() {
-        QTest::mouseClick(Form().BitBtn3, Qt::LeftButton);
+        QTest::mouseClick(Form().ExitButton(), Qt::LeftButton);
         QVERIFY(!Form().isVisible());
     }
 };

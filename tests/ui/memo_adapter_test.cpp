@@ -66,84 +66,93 @@ private slots:
 
     void endsAsLineByLine() {
         QFETCH(TLines, lines);
-        for (QPlainTextEdit* memo : {oneByOne_->Memo1, held_->Memo1, oneByOne_->Memo3, held_->Memo3})
+        for (QPlainTextEdit* memo :
+             {oneByOne_->ReportMemo(), held_->ReportMemo(), oneByOne_->ConclusionMemo(), held_->ConclusionMemo()})
             memo->setPlainText(QStringLiteral("计算书：\nbefore"));
-        TMemoAdapter report1(*oneByOne_->Memo1), conclusion1(*oneByOne_->Memo3);
-        TMemoAdapter report2(*held_->Memo1), preselection2(*held_->Memo2), conclusion2(*held_->Memo3);
+        TMemoAdapter report1(*oneByOne_->ReportMemo()), conclusion1(*oneByOne_->ConclusionMemo());
+        TMemoAdapter report2(*held_->ReportMemo()), preselection2(*held_->PreselectionMemo()),
+            conclusion2(*held_->ConclusionMemo());
         Write(report1, lines);
         Write(conclusion1, lines);
         {
             const TMemoUpdate shown(report2, preselection2, conclusion2);
             Write(report2, lines);
             Write(conclusion2, lines);
-            QCOMPARE(held_->Memo1->toPlainText(), QStringLiteral("计算书：\nbefore"));  // nothing shown yet
+            QCOMPARE(held_->ReportMemo()->toPlainText(), QStringLiteral("计算书：\nbefore"));  // nothing shown yet
         }
         // What each memo shows, its scroll bars included (Memo1 has them;
         // Memo3 wraps its lines and has none).
-        for (auto [one, two] : {std::pair{oneByOne_->Memo1, held_->Memo1}, std::pair{oneByOne_->Memo3, held_->Memo3}}) {
+        for (auto [one, two] : {std::pair{oneByOne_->ReportMemo(), held_->ReportMemo()},
+                                std::pair{oneByOne_->ConclusionMemo(), held_->ConclusionMemo()}}) {
             QCOMPARE(two->toPlainText(), one->toPlainText());
             QVERIFY(one->textCursor().atEnd());
             QVERIFY(two->textCursor().atEnd());
             QVERIFY(CaretInView(*two));
             QCOMPARE(two->grab().toImage(), one->grab().toImage());
         }
-        QCOMPARE(held_->Memo1->verticalScrollBar()->value(), oneByOne_->Memo1->verticalScrollBar()->value());
-        QCOMPARE(held_->Memo1->horizontalScrollBar()->value(), oneByOne_->Memo1->horizontalScrollBar()->value());
+        QCOMPARE(held_->ReportMemo()->verticalScrollBar()->value(),
+                 oneByOne_->ReportMemo()->verticalScrollBar()->value());
+        QCOMPARE(held_->ReportMemo()->horizontalScrollBar()->value(),
+                 oneByOne_->ReportMemo()->horizontalScrollBar()->value());
     }
 
     // Two wide lines one after the other: line by line the second finds the
     // caret already in view where the first left the memo; held back, the
     // caret is brought into view once. Either way it is in view.
     void twoWideLinesEndWithTheCaretInView() {
-        TMemoAdapter report(*held_->Memo1), preselection(*held_->Memo2), conclusion(*held_->Memo3);
+        TMemoAdapter report(*held_->ReportMemo()), preselection(*held_->PreselectionMemo()),
+            conclusion(*held_->ConclusionMemo());
         {
             const TMemoUpdate shown(report, preselection, conclusion);
             Write(report, {"w=" + Repeated("5.5+", 70), "v=" + Repeated("4.4+", 65)});
         }
-        QVERIFY(held_->Memo1->horizontalScrollBar()->value() > 0);
-        QVERIFY(CaretInView(*held_->Memo1));
-        QVERIFY(held_->Memo1->textCursor().atEnd());
+        QVERIFY(held_->ReportMemo()->horizontalScrollBar()->value() > 0);
+        QVERIFY(CaretInView(*held_->ReportMemo()));
+        QVERIFY(held_->ReportMemo()->textCursor().atEnd());
     }
 
     void appendsWithoutClearGoBehindWhatStands() {
-        held_->Memo3->setPlainText(QStringLiteral("结论："));
-        TMemoAdapter report(*held_->Memo1), preselection(*held_->Memo2), conclusion(*held_->Memo3);
+        held_->ConclusionMemo()->setPlainText(QStringLiteral("结论："));
+        TMemoAdapter report(*held_->ReportMemo()), preselection(*held_->PreselectionMemo()),
+            conclusion(*held_->ConclusionMemo());
         {
             const TMemoUpdate shown(report, preselection, conclusion);
             conclusion.Append("挠度满足!");
             conclusion.Append("强度满足!");
         }
-        QCOMPARE(Lines(held_->Memo3),
+        QCOMPARE(Lines(held_->ConclusionMemo()),
                  (QStringList{QStringLiteral("结论："), QStringLiteral("挠度满足!"), QStringLiteral("强度满足!")}));
     }
 
     void nestedHoldsShowAtTheOutermostEnd() {
-        held_->Memo2->setPlainText(QStringLiteral("old"));
-        TMemoAdapter report(*held_->Memo1), preselection(*held_->Memo2), conclusion(*held_->Memo3);
+        held_->PreselectionMemo()->setPlainText(QStringLiteral("old"));
+        TMemoAdapter report(*held_->ReportMemo()), preselection(*held_->PreselectionMemo()),
+            conclusion(*held_->ConclusionMemo());
         {
             const TMemoUpdate outer(report, preselection, conclusion);
             {
                 const TMemoUpdate inner(report, preselection, conclusion);
                 Write(preselection, {"a", "b"});
             }
-            QCOMPARE(held_->Memo2->toPlainText(), QStringLiteral("old"));
+            QCOMPARE(held_->PreselectionMemo()->toPlainText(), QStringLiteral("old"));
         }
-        QCOMPARE(held_->Memo2->toPlainText(), QStringLiteral("a\nb"));
+        QCOMPARE(held_->PreselectionMemo()->toPlainText(), QStringLiteral("a\nb"));
     }
 
     void heldLinesAreShownWhenTheCommandFails() {
-        TMemoAdapter report(*held_->Memo1), preselection(*held_->Memo2), conclusion(*held_->Memo3);
+        TMemoAdapter report(*held_->ReportMemo()), preselection(*held_->PreselectionMemo()),
+            conclusion(*held_->ConclusionMemo());
         try {
             const TMemoUpdate shown(report, preselection, conclusion);
             Write(report, {"计算书：", "一、"});
             throw std::runtime_error("stopped");
         } catch (const std::runtime_error&) {
         }
-        QCOMPARE(held_->Memo1->toPlainText(), QStringLiteral("计算书：\n一、"));
-        QVERIFY(held_->Memo1->textCursor().atEnd());
+        QCOMPARE(held_->ReportMemo()->toPlainText(), QStringLiteral("计算书：\n一、"));
+        QVERIFY(held_->ReportMemo()->textCursor().atEnd());
         // Not held any more: a line goes in at once.
         report.Append("二、");
-        QCOMPARE(Lines(held_->Memo1).last(), QStringLiteral("二、"));
+        QCOMPARE(Lines(held_->ReportMemo()).last(), QStringLiteral("二、"));
     }
 };
 

@@ -84,12 +84,12 @@ class TPasteTest : public QObject {
     std::unique_ptr<TForm1> form_;
 
     TForm1& Form() { return *form_; }
-    QList<TMemoEdit*> Memos() { return {Form().Memo1, Form().Memo2, Form().Memo3}; }
+    QList<TMemoEdit*> Memos() { return {Form().ReportMemo(), Form().PreselectionMemo(), Form().ConclusionMemo()}; }
 
     // Every edit enabled: a custom material and the double span.
     void UnlockEveryField() {
-        PickFromList(Form().ComboBox1, 10);
-        Form().RadioGroup1->Item(1)->click();
+        PickFromList(Form().MaterialBox(), 10);
+        Form().ModelGroup()->Item(1)->click();
         for (const auto& info : kInputFields) QVERIFY(Form().InputEdit(info.field)->isEnabled());
     }
 
@@ -103,12 +103,12 @@ class TPasteTest : public QObject {
             if (auto* box = qobject_cast<QMessageBox*>(modal)) boxText = box->text();
             modal->close();
         });
-        Form().BitBtn1->click();
+        Form().CalculateButton()->click();
         QCOMPARE(watcher.Seen(), expected.succeeded ? 0 : 1);
         QCOMPARE(boxText, ErrorBoxShownText(expected.errorBoxText));
         if (expected.succeeded) {
-            QCOMPARE(Lines(Form().Memo1), expected.memo1);
-            QCOMPARE(Lines(Form().Memo3), expected.memo3);
+            QCOMPARE(Lines(Form().ReportMemo()), expected.memo1);
+            QCOMPARE(Lines(Form().ConclusionMemo()), expected.memo3);
         }
     }
 
@@ -198,7 +198,7 @@ private slots:
         UnlockEveryField();
         QList<QLineEdit*> edits;
         for (const auto& info : kInputFields) edits << Form().InputEdit(info.field);
-        edits << Form().ComboBox1->lineEdit();  // last: a text that is no item locks the material fields
+        edits << Form().MaterialBox()->lineEdit();  // last: a text that is no item locks the material fields
         for (QLineEdit* edit : edits) {
             QLineEdit reference(edit->text());
             QGuiApplication::clipboard()->setMimeData(content());
@@ -225,7 +225,7 @@ private slots:
 
     // Enter, Ctrl+A/C/X/Z and Ctrl+V between memos still work.
     void editingKeysStillWork() {
-        TMemoEdit* memo = Form().Memo1;
+        TMemoEdit* memo = Form().ReportMemo();
         memo->setFocus();
         const QString text = memo->toPlainText();
         QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);

@@ -121,11 +121,11 @@ private:
         exitPressed_ = false;
         if (!QTest::qWaitForWindowActive(form_.get())) Fail(QStringLiteral("the window was not activated"));
         // Run after the window's own handlers, when the command has ended.
-        QObject::connect(form_->BitBtn1, &QPushButton::clicked, form_.get(),
+        QObject::connect(form_->CalculateButton(), &QPushButton::clicked, form_.get(),
                          [this] { Compare(QStringLiteral("Calculate"), core_->Calculate(*form_), true); });
-        QObject::connect(form_->BitBtn4, &QPushButton::clicked, form_.get(),
+        QObject::connect(form_->PreselectButton(), &QPushButton::clicked, form_.get(),
                          [this] { Compare(QStringLiteral("pre-selection"), core_->Preselect(*form_), false); });
-        QObject::connect(form_->BitBtn3, &QPushButton::pressed, form_.get(), [this] { exitPressed_ = true; });
+        QObject::connect(form_->ExitButton(), &QPushButton::pressed, form_.get(), [this] { exitPressed_ = true; });
     }
 
     void Compare(const QString& command, const TCoreOutcome& expected, bool calculate) {
@@ -140,9 +140,11 @@ private:
         if (!boxes.isEmpty()) Fail(command + QStringLiteral(" succeeded in the core but showed ") + boxes.join(' '));
         ++succeeded_;
         if (calculate) {
-            if (Lines(form_->Memo1) != expected.memo1) Fail(command + QStringLiteral(": Memo1 differs from the core"));
-            if (Lines(form_->Memo3) != expected.memo3) Fail(command + QStringLiteral(": Memo3 differs from the core"));
-        } else if (Lines(form_->Memo2) != expected.memo2) {
+            if (Lines(form_->ReportMemo()) != expected.memo1)
+                Fail(command + QStringLiteral(": Memo1 differs from the core"));
+            if (Lines(form_->ConclusionMemo()) != expected.memo3)
+                Fail(command + QStringLiteral(": Memo3 differs from the core"));
+        } else if (Lines(form_->PreselectionMemo()) != expected.memo2) {
             Fail(command + QStringLiteral(": Memo2 differs from the core"));
         }
     }

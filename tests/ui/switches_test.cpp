@@ -14,12 +14,17 @@ using namespace zantrel::ui::test;
 
 namespace {
 
-QStringList MaterialTexts(const TForm1& form) { return {form.Edit5->text(), form.Edit19->text(), form.Edit4->text()}; }
+QStringList MaterialTexts(const TForm1& form) {
+    return {form.InputEdit(TInputField::f)->text(), form.InputEdit(TInputField::DeflLimitN)->text(),
+            form.InputEdit(TInputField::E)->text()};
+}
 
 // The seven material property controls, all enabled or all disabled.
 bool MaterialControlsEnabled(const TForm1& form, bool enabled) {
     for (const QWidget* control : std::initializer_list<const QWidget*>{
-             form.Label4, form.Label5, form.Edit4, form.Edit5, form.Label6, form.Label20, form.Edit19})
+             ChildNamed(form, "Label4"), ChildNamed(form, "Label5"), form.InputEdit(TInputField::E),
+             form.InputEdit(TInputField::f), ChildNamed(form, "Label6"), ChildNamed(form, "Label20"),
+             form.InputEdit(TInputField::DeflLimitN)})
         if (control->isEnabled() != enabled) return false;
     return true;
 }
@@ -33,12 +38,12 @@ class TSwitchesTest : public QObject {
     TForm1& Form() { return *form_; }
 
     void StartTyping() {
-        Form().ComboBox1->setFocus(Qt::TabFocusReason);  // selects the whole text, as Tab does
-        QVERIFY(Form().ComboBox1->lineEdit()->hasSelectedText());
+        Form().MaterialBox()->setFocus(Qt::TabFocusReason);  // selects the whole text, as Tab does
+        QVERIFY(Form().MaterialBox()->lineEdit()->hasSelectedText());
     }
     void CalculateFromEdit11() {
-        Form().Edit11->setFocus();
-        QTest::keyClick(Form().Edit11, Qt::Key_Return);
+        Form().InputEdit(TInputField::Wk)->setFocus();
+        QTest::keyClick(Form().InputEdit(TInputField::Wk), Qt::Key_Return);
     }
 
 private slots:
@@ -55,57 +60,61 @@ private slots:
     void doubleSpanEnablesShortSpanAndMemo3FillsPanel() {
         TForm1& f = Form();
         CalculateFromEdit11();
-        f.CheckBox2->setChecked(true);  // as a failed strength check leaves them
-        f.CheckBox3->setChecked(true);
+        f.DeterminateBox()->setChecked(true);  // as a failed strength check leaves them
+        f.OnceIndeterminateBox()->setChecked(true);
 
-        QTest::mouseClick(f.RadioGroup1->Item(1), Qt::LeftButton);
-        QCOMPARE(f.RadioGroup1->ItemIndex(), 1);
-        QVERIFY(f.Label9->isEnabled() && f.Edit9->isEnabled());
-        for (QCheckBox* box : {f.CheckBox2, f.CheckBox3}) QVERIFY(!box->isEnabled() && !box->isChecked());
-        QVERIFY(!f.Label21->isEnabled() && !f.Label22->isEnabled());
+        QTest::mouseClick(f.ModelGroup()->Item(1), Qt::LeftButton);
+        QCOMPARE(f.ModelGroup()->ItemIndex(), 1);
+        QVERIFY(ChildNamed(f, "Label9")->isEnabled() && f.InputEdit(TInputField::La)->isEnabled());
+        for (QCheckBox* box : {f.DeterminateBox(), f.OnceIndeterminateBox()})
+            QVERIFY(!box->isEnabled() && !box->isChecked());
+        QVERIFY(!ChildNamed(f, "Label21")->isEnabled() && !ChildNamed(f, "Label22")->isEnabled());
         QCOMPARE(f.Memo3Align(), TAlign::alClient);
-        QCOMPARE(f.Memo3->geometry(), QRect(1, 1, 106, 188));
+        QCOMPARE(f.ConclusionMemo()->geometry(), QRect(1, 1, 106, 188));
         // Memo3 now covers the check boxes and their labels.
-        for (QWidget* covered : std::initializer_list<QWidget*>{f.CheckBox2, f.CheckBox3, f.Label21, f.Label22}) {
-            QWidget* top = f.Panel1->childAt(covered->geometry().center());
-            QVERIFY(top == f.Memo3 || f.Memo3->isAncestorOf(top));
+        for (QWidget* covered : std::initializer_list<QWidget*>{f.DeterminateBox(), f.OnceIndeterminateBox(),
+                                                                ChildNamed(f, "Label21"), ChildNamed(f, "Label22")}) {
+            QWidget* top = ChildNamed(f, "Panel1")->childAt(covered->geometry().center());
+            QVERIFY(top == f.ConclusionMemo() || f.ConclusionMemo()->isAncestorOf(top));
         }
-        QVERIFY(Lines(f.Memo3).size() == 3);  // the switch leaves the memos' text alone
+        QVERIFY(Lines(f.ConclusionMemo()).size() == 3);  // the switch leaves the memos' text alone
 
-        f.Edit8->setFocus();
-        QTest::keyClick(f.Edit8, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f.Edit9);
-        QTest::keyClick(f.Edit9, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f.ComboBox1);
+        f.InputEdit(TInputField::B)->setFocus();
+        QTest::keyClick(f.InputEdit(TInputField::B), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.InputEdit(TInputField::La));
+        QTest::keyClick(f.InputEdit(TInputField::La), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.MaterialBox());
 
         CalculateFromEdit11();
-        QCOMPARE(Lines(f.Memo1).size(), 76);
+        QCOMPARE(Lines(f.ReportMemo()).size(), 76);
 
-        f.Edit9->setText(QStringLiteral("0.5"));
-        QTest::mouseClick(f.RadioGroup1->Item(0), Qt::LeftButton);
-        QCOMPARE(f.RadioGroup1->ItemIndex(), 0);
-        QVERIFY(!f.Label9->isEnabled() && !f.Edit9->isEnabled());
-        QCOMPARE(f.Edit9->text(), QStringLiteral("0.5"));
-        for (QCheckBox* box : {f.CheckBox2, f.CheckBox3}) QVERIFY(box->isEnabled() && !box->isChecked());
-        QVERIFY(f.Label21->isEnabled() && f.Label22->isEnabled());
-        QCOMPARE(f.Memo3->geometry(), QRect(1, 1, 106, 103));
-        QCOMPARE(f.Panel1->childAt(f.CheckBox2->geometry().center() + QPoint(0, 1)), f.CheckBox2);
-        f.Edit8->setFocus();
-        QTest::keyClick(f.Edit8, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f.ComboBox1);
+        f.InputEdit(TInputField::La)->setText(QStringLiteral("0.5"));
+        QTest::mouseClick(f.ModelGroup()->Item(0), Qt::LeftButton);
+        QCOMPARE(f.ModelGroup()->ItemIndex(), 0);
+        QVERIFY(!ChildNamed(f, "Label9")->isEnabled() && !f.InputEdit(TInputField::La)->isEnabled());
+        QCOMPARE(f.InputEdit(TInputField::La)->text(), QStringLiteral("0.5"));
+        for (QCheckBox* box : {f.DeterminateBox(), f.OnceIndeterminateBox()})
+            QVERIFY(box->isEnabled() && !box->isChecked());
+        QVERIFY(ChildNamed(f, "Label21")->isEnabled() && ChildNamed(f, "Label22")->isEnabled());
+        QCOMPARE(f.ConclusionMemo()->geometry(), QRect(1, 1, 106, 103));
+        QCOMPARE(ChildNamed(f, "Panel1")->childAt(f.DeterminateBox()->geometry().center() + QPoint(0, 1)),
+                 f.DeterminateBox());
+        f.InputEdit(TInputField::B)->setFocus();
+        QTest::keyClick(f.InputEdit(TInputField::B), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.MaterialBox());
     }
 
     void arrowKeysMoveTheModelAndClickingTheSelectedItemChangesNothing() {
         TForm1& f = Form();
-        QSignalSpy clicks(f.RadioGroup1, &TRadioGroup::Click);
-        QTest::mouseClick(f.RadioGroup1->Item(0), Qt::LeftButton);
+        QSignalSpy clicks(f.ModelGroup(), &TRadioGroup::Click);
+        QTest::mouseClick(f.ModelGroup()->Item(0), Qt::LeftButton);
         QCOMPARE(clicks.count(), 0);
-        QTest::keyClick(f.RadioGroup1->Item(0), Qt::Key_Down);
-        QCOMPARE(f.RadioGroup1->ItemIndex(), 1);
-        QCOMPARE(QApplication::focusWidget(), f.RadioGroup1->Item(1));
+        QTest::keyClick(f.ModelGroup()->Item(0), Qt::Key_Down);
+        QCOMPARE(f.ModelGroup()->ItemIndex(), 1);
+        QCOMPARE(QApplication::focusWidget(), f.ModelGroup()->Item(1));
         QCOMPARE(f.Memo3Align(), TAlign::alClient);
-        QTest::keyClick(f.RadioGroup1->Item(1), Qt::Key_Right);  // wraps round to the first item
-        QCOMPARE(f.RadioGroup1->ItemIndex(), 0);
+        QTest::keyClick(f.ModelGroup()->Item(1), Qt::Key_Right);  // wraps round to the first item
+        QCOMPARE(f.ModelGroup()->ItemIndex(), 0);
         QCOMPARE(f.Memo3Align(), TAlign::alTop);
         QCOMPARE(clicks.count(), 2);
     }
@@ -133,34 +142,34 @@ private slots:
         QFETCH(int, item);
         QFETCH(QStringList, texts);
         QFETCH(bool, enabled);
-        QSignalSpy changes(Form().ComboBox1, &TAutoCompleteComboBox::Change);
-        PickFromList(Form().ComboBox1, item);
+        QSignalSpy changes(Form().MaterialBox(), &TAutoCompleteComboBox::Change);
+        PickFromList(Form().MaterialBox(), item);
         QCOMPARE(changes.count(), 1);
-        QCOMPARE(Form().ComboBox1->currentIndex(), item);
+        QCOMPARE(Form().MaterialBox()->currentIndex(), item);
         QCOMPARE(MaterialTexts(Form()), texts);
         QVERIFY(MaterialControlsEnabled(Form(), enabled));
     }
 
     void customKeepsTextsAndAPresetOverwritesThem() {
         TForm1& f = Form();
-        PickFromList(f.ComboBox1, 8);  // Q235
-        PickFromList(f.ComboBox1, 10);
+        PickFromList(f.MaterialBox(), 8);  // Q235
+        PickFromList(f.MaterialBox(), 10);
         QCOMPARE(MaterialTexts(f), (QStringList{"215.0", "250", "2.06E5"}));
         QVERIFY(MaterialControlsEnabled(f, true));
-        f.Edit5->setFocus();
-        f.Edit5->selectAll();
-        QTest::keyClicks(f.Edit5, QStringLiteral("99"));
-        QCOMPARE(f.Edit5->text(), QStringLiteral("99"));
+        f.InputEdit(TInputField::f)->setFocus();
+        f.InputEdit(TInputField::f)->selectAll();
+        QTest::keyClicks(f.InputEdit(TInputField::f), QStringLiteral("99"));
+        QCOMPARE(f.InputEdit(TInputField::f)->text(), QStringLiteral("99"));
 
         // Typed text with which no item begins locks the fields as they are.
         StartTyping();
-        Type(f.ComboBox1, QStringLiteral("xy"));
-        QCOMPARE(f.ComboBox1->currentIndex(), -1);
-        QCOMPARE(f.ComboBox1->currentText(), QStringLiteral("xy"));
+        Type(f.MaterialBox(), QStringLiteral("xy"));
+        QCOMPARE(f.MaterialBox()->currentIndex(), -1);
+        QCOMPARE(f.MaterialBox()->currentText(), QStringLiteral("xy"));
         QCOMPARE(MaterialTexts(f), (QStringList{"99", "250", "2.06E5"}));
         QVERIFY(MaterialControlsEnabled(f, false));
 
-        PickFromList(f.ComboBox1, 3);
+        PickFromList(f.MaterialBox(), 3);
         QCOMPARE(MaterialTexts(f), (QStringList{"140.0", "180", "0.7E5"}));
         QVERIFY(MaterialControlsEnabled(f, false));
     }
@@ -200,17 +209,17 @@ private slots:
         QFETCH(QString, selected);
         QFETCH(int, index);
         StartTyping();
-        QSignalSpy changes(Form().ComboBox1, &TAutoCompleteComboBox::Change);
-        Type(Form().ComboBox1, typed);
+        QSignalSpy changes(Form().MaterialBox(), &TAutoCompleteComboBox::Change);
+        Type(Form().MaterialBox(), typed);
         QCOMPARE(changes.count(), typed.size());
-        QCOMPARE(Form().ComboBox1->currentText(), text);
-        QCOMPARE(Form().ComboBox1->lineEdit()->selectedText(), selected);
-        QCOMPARE(Form().ComboBox1->currentIndex(), index);
+        QCOMPARE(Form().MaterialBox()->currentText(), text);
+        QCOMPARE(Form().MaterialBox()->lineEdit()->selectedText(), selected);
+        QCOMPARE(Form().MaterialBox()->currentIndex(), index);
         QVERIFY(MaterialControlsEnabled(Form(), index == 10));
     }
 
     void backspaceLeavesNoItemSelected() {
-        TAutoCompleteComboBox* box = Form().ComboBox1;
+        TAutoCompleteComboBox* box = Form().MaterialBox();
         StartTyping();
         Type(box, QStringLiteral("6061-T"));
         QCOMPARE(box->currentIndex(), 0);
@@ -234,29 +243,29 @@ private slots:
     // has left the box and when Enter is pressed in it.
     void typedLettersReachTheReport() {
         StartTyping();
-        Type(Form().ComboBox1, QStringLiteral("q235"));
-        QTest::keyClick(Form().ComboBox1, Qt::Key_Tab);
-        QCOMPARE(Form().ComboBox1->currentText(), QStringLiteral("q235(壁厚≤16)"));
-        QCOMPARE(Form().ComboBox1->currentIndex(), 8);
-        Form().ComboBox1->setFocus();
-        QTest::keyClick(Form().ComboBox1, Qt::Key_Return);
-        QCOMPARE(Form().ComboBox1->currentText(), QStringLiteral("q235(壁厚≤16)"));
-        QVERIFY(Form().Memo1->toPlainText().contains(QStringLiteral("q235(壁厚≤16)")));
-        QVERIFY(Form().Memo1->toPlainText().contains(QStringLiteral("215")));
+        Type(Form().MaterialBox(), QStringLiteral("q235"));
+        QTest::keyClick(Form().MaterialBox(), Qt::Key_Tab);
+        QCOMPARE(Form().MaterialBox()->currentText(), QStringLiteral("q235(壁厚≤16)"));
+        QCOMPARE(Form().MaterialBox()->currentIndex(), 8);
+        Form().MaterialBox()->setFocus();
+        QTest::keyClick(Form().MaterialBox(), Qt::Key_Return);
+        QCOMPARE(Form().MaterialBox()->currentText(), QStringLiteral("q235(壁厚≤16)"));
+        QVERIFY(Form().ReportMemo()->toPlainText().contains(QStringLiteral("q235(壁厚≤16)")));
+        QVERIFY(Form().ReportMemo()->toPlainText().contains(QStringLiteral("215")));
     }
 
     void arrowKeysInTheClosedBoxSelectTheNextItem() {
-        QSignalSpy changes(Form().ComboBox1, &TAutoCompleteComboBox::Change);
-        Form().ComboBox1->setFocus();
-        QTest::keyClick(Form().ComboBox1, Qt::Key_Down);
-        QCOMPARE(Form().ComboBox1->currentIndex(), 3);
+        QSignalSpy changes(Form().MaterialBox(), &TAutoCompleteComboBox::Change);
+        Form().MaterialBox()->setFocus();
+        QTest::keyClick(Form().MaterialBox(), Qt::Key_Down);
+        QCOMPARE(Form().MaterialBox()->currentIndex(), 3);
         QCOMPARE(changes.count(), 1);
         QCOMPARE(MaterialTexts(Form()), (QStringList{"140.0", "180", "0.7E5"}));
     }
 
     // With the list open, Enter and Esc belong to the list.
     void enterAndEscCloseTheOpenList() {
-        TAutoCompleteComboBox* box = Form().ComboBox1;
+        TAutoCompleteComboBox* box = Form().MaterialBox();
         box->setFocus();
         box->showPopup();
         QVERIFY(box->view()->isVisible());
@@ -271,7 +280,7 @@ private slots:
         QVERIFY(!box->view()->isVisible());
         QCOMPARE(box->currentIndex(), 3);
         QCOMPARE(MaterialTexts(Form()), (QStringList{"140.0", "180", "0.7E5"}));
-        QCOMPARE(Lines(Form().Memo1), QStringList{QStringLiteral("计算书：")});  // not calculated
+        QCOMPARE(Lines(Form().ReportMemo()), QStringList{QStringLiteral("计算书：")});  // not calculated
     }
 
     // Where the user's separator is a comma, the window writes its own texts
@@ -282,17 +291,17 @@ private slots:
         form_ = ShowForm();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         TForm1& f = Form();
-        QCOMPARE(f.Edit11->text(), QStringLiteral("1,5"));
-        QCOMPARE(f.Edit4->text(), QStringLiteral("0,7E5"));
-        QCOMPARE(f.Edit7->text(), QStringLiteral("3,3"));
-        QCOMPARE(f.Edit1->text(), QStringLiteral("420"));
+        QCOMPARE(f.InputEdit(TInputField::Wk)->text(), QStringLiteral("1,5"));
+        QCOMPARE(f.InputEdit(TInputField::E)->text(), QStringLiteral("0,7E5"));
+        QCOMPARE(f.InputEdit(TInputField::L)->text(), QStringLiteral("3,3"));
+        QCOMPARE(f.InputEdit(TInputField::Ix)->text(), QStringLiteral("420"));
         CalculateFromEdit11();
-        QCOMPARE(Lines(f.Memo1).size(), 69);
-        QCOMPARE(Lines(f.Memo1).last(), QStringLiteral("结果：13,59mm≤3300/180=18mm  挠度满足!"));
-        PickFromList(f.ComboBox1, 8);
+        QCOMPARE(Lines(f.ReportMemo()).size(), 69);
+        QCOMPARE(Lines(f.ReportMemo()).last(), QStringLiteral("结果：13,59mm≤3300/180=18mm  挠度满足!"));
+        PickFromList(f.MaterialBox(), 8);
         QCOMPARE(MaterialTexts(f), (QStringList{"215,0", "250", "2,06E5"}));
         CalculateFromEdit11();
-        QCOMPARE(Lines(f.Memo1).size(), 69);
+        QCOMPARE(Lines(f.ReportMemo()).size(), 69);
     }
 };
 

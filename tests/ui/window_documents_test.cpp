@@ -54,7 +54,8 @@ QStringList Compact(const QString& text) {
 }
 
 QString ReportText(const TForm1& form) {
-    return form.Memo1->toPlainText() + QStringLiteral("\n\n") + form.Memo3->toPlainText() + QLatin1Char('\n');
+    return form.ReportMemo()->toPlainText() + QStringLiteral("\n\n") + form.ConclusionMemo()->toPlainText() +
+           QLatin1Char('\n');
 }
 
 // Every widget's place in the window.
@@ -77,10 +78,12 @@ class TWindowDocumentsTest : public QObject {
 
     // The inputs a user changed: the double span, a steel, a typed wind load.
     void ChangeInputs(TForm1& form) {
-        form.SelectModel(TMechanicalModel::mmDoubleSpan);
-        form.SetMaterialText("Q235(壁厚≤16)");
-        form.Edit11->setText(QStringLiteral("2.1"));
-        form.Edit9->setText(QStringLiteral("0.45"));
+        TWindowSettings settings;
+        settings.model = TMechanicalModel::mmDoubleSpan;
+        settings.material = "Q235(壁厚≤16)";
+        form.ApplySettings(settings);
+        form.InputEdit(TInputField::Wk)->setText(QStringLiteral("2.1"));
+        form.InputEdit(TInputField::La)->setText(QStringLiteral("0.45"));
     }
 
 private slots:
@@ -93,7 +96,7 @@ private slots:
 
     void theMemoMenuOffersTheActionsInChinese() {
         QStringList texts;
-        OpenContextMenu(form_->Memo1, QPoint(10, 10));
+        OpenContextMenu(form_->ReportMemo(), QPoint(10, 10));
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
         for (const QAction* action : menu->actions()) texts << action->text();
@@ -116,8 +119,8 @@ private slots:
             title = modal->windowTitle();
             modal->close();
         });
-        form_->Edit11->setFocus();
-        QTest::keyClick(form_->Edit11, Qt::Key_O, Qt::ControlModifier);
+        form_->InputEdit(TInputField::Wk)->setFocus();
+        QTest::keyClick(form_->InputEdit(TInputField::Wk), Qt::Key_O, Qt::ControlModifier);
         QTRY_COMPARE(watcher.Seen(), 1);
         QCOMPARE(title, QStringLiteral("打开项目"));
         QCOMPARE(FieldTexts(*form_), before);
@@ -125,7 +128,7 @@ private slots:
 
     void noDesignedControlMovesAndThereIsNoMenuBar() {
         const QMap<QString, QRect> before = Places(*form_);
-        OpenContextMenu(form_->Memo3, QPoint(5, 5));
+        OpenContextMenu(form_->ConclusionMemo(), QPoint(5, 5));
         if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
         form_->Documents().CopyAll->trigger();
         QCOMPARE(Places(*form_), before);
@@ -139,8 +142,8 @@ private slots:
         form_->Documents().CopyAll->trigger();
         const QMimeData* data = QApplication::clipboard()->mimeData();
         QVERIFY(data->hasHtml());
-        QCOMPARE(data->text(),
-                 ReportText(*form_) + QStringLiteral("\n") + form_->Memo2->toPlainText() + QStringLiteral("\n"));
+        QCOMPARE(data->text(), ReportText(*form_) + QStringLiteral("\n") + form_->PreselectionMemo()->toPlainText() +
+                                   QStringLiteral("\n"));
         QVERIFY(data->html().contains(QStringLiteral("<pre class=\"report\">")));
     }
 
@@ -163,8 +166,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(reopened.get()));
         reopened->Documents().OpenProjectFrom(path);
         QCOMPARE(FieldTexts(*reopened), FieldTexts(*form_));
-        QVERIFY(reopened->Edit9->isEnabled());   // through the model switch
-        QVERIFY(!reopened->Edit5->isEnabled());  // a preset locks its fields
+        QVERIFY(reopened->InputEdit(TInputField::La)->isEnabled());  // through the model switch
+        QVERIFY(!reopened->InputEdit(TInputField::f)->isEnabled());  // a preset locks its fields
         reopened->BitBtn1Click();
         QCOMPARE(ReportText(*reopened), windowReport);
     }

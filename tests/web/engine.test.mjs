@@ -152,7 +152,7 @@ for (const separator of ['.', ',']) {
       model = c.model || model;
       page.open(separator);
       if (model === 'double') page.selectModel(1);
-      if (c.material) page.setMaterialText(c.material);
+      if (c.material) page.editMaterial(c.material, true);  // the session types it
       for (const [symbol, text] of Object.entries(c.fields || {})) page.setField(symbol, text.replaceAll('.', separator));
       const state = c.command === 'preselect' ? page.preselect() : page.calculate();
       const expected = native[i];
@@ -161,8 +161,8 @@ for (const separator of ['.', ',']) {
       for (const [key, index] of memos)
         if (state.memos[index].cleared) assert.deepEqual(state.memos[index].lines, expected[key], `${c.name}: ${key}`);
       if (!c.command && state.error === null) {
-        assert.equal(state.checkBox2, expected.checkbox2, c.name);
-        assert.equal(state.checkBox3, expected.checkbox3, c.name);
+        assert.equal(state.boxes.determinate, expected.checkbox2, c.name);
+        assert.equal(state.boxes.onceIndeterminate, expected.checkbox3, c.name);
       }
     });
   });

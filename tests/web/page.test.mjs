@@ -71,13 +71,13 @@ test('the initial state is the designed window', () => withPage({}, async (page)
   assert.equal(await focused(page), 'RadioGroup1Item0');
   // The tab order of the desktop window, disabled controls passed over.
   const order = [];
-  for (let i = 0; i < 21; ++i) {
+  for (let i = 0; i < 25; ++i) {
     await page.keyboard.press('Tab');
     order.push(await focused(page));
   }
   assert.deepEqual(order, ['Edit11', 'Edit12', 'Edit14', 'Edit7', 'Edit8', 'ComboBox1Edit', 'Edit1', 'Edit2', 'Edit3',
     'BitBtn4', 'BitBtn1', 'BitBtn2', 'BitBtn3', 'Edit10', 'Edit13', 'Edit15', 'Edit16', 'Edit17', 'Edit18', 'Edit6',
-    'Memo2']);
+    'Memo2', 'Memo1', 'Memo3', 'CheckBox2', 'CheckBox3']);
 }));
 
 test('Calculate by button and by Enter writes what the tool writes', () => withPage({}, async (page) => {
@@ -232,8 +232,12 @@ test('the About dialog is modal, ignores Esc and changes nothing', () => withPag
   // Centred over the window.
   const [screen, box] = await Promise.all([page.locator('#Screen').boundingBox(), dialog.boundingBox()]);
   assert.ok(Math.abs(box.x + box.width / 2 - (screen.x + screen.width / 2)) <= 1);
-  await page.keyboard.press('Escape');
-  assert.equal(await dialog.evaluate((d) => d.open), true, 'Esc leaves it open');
+  // The browser closes a dialog on a second Esc whatever its cancel handler
+  // says; the page keeps the key from it.
+  for (let i = 0; i < 3; ++i) {
+    await page.keyboard.press('Escape');
+    assert.equal(await dialog.evaluate((d) => d.open), true, `Esc ${i + 1} leaves it open`);
+  }
   await page.keyboard.press('Enter');
   assert.equal(await dialog.evaluate((d) => d.open), false);
   assert.equal(await focused(page), 'BitBtn2');
@@ -279,7 +283,7 @@ test('a project saved and reopened gives the same report; a newer file is refuse
     writeFileSync(newer, JSON.stringify({...saved, version: 2, fields: {...saved.fields, Wk: '9'}}));
     await reopened.setInputFiles('#ProjectFile', newer);
     await reopened.waitForFunction(() => document.getElementById('ErrorBox').open);
-    assert.match(await errorText(reopened), /newer\.json.*版本 2/);
+    assert.match(await errorText(reopened), /^newer\.json: written by a newer version of the program \(project version 2/);
     await reopened.click('#ErrorBoxOK');
     assert.equal(await value(reopened, 'Edit11'), '1.75', 'nothing changed');
     const unknown = join(folder, 'unknown.json');
@@ -287,6 +291,17 @@ test('a project saved and reopened gives the same report; a newer file is refuse
     await reopened.setInputFiles('#ProjectFile', unknown);
     await reopened.waitForFunction(() => document.getElementById('ErrorBox').open);
     assert.match(await errorText(reopened), /"colour"/);
+    await reopened.click('#ErrorBoxOK');
+
+    // The material is put whole, as the window opens it: "Q" stays "Q", with
+    // no grade selected and no preset written.
+    const letter = join(folder, 'letter.json');
+    writeFileSync(letter, JSON.stringify({...saved, material: 'Q', fields: {...saved.fields, f: '99'}}));
+    await reopened.setInputFiles('#ProjectFile', letter);
+    await reopened.waitForFunction(() => document.getElementById('Edit5').value === '99');
+    assert.equal(await value(reopened, 'ComboBox1Edit'), 'Q');
+    await reopened.click('#BitBtn1');
+    assert.match(await memo(reopened, 'Memo1'), /\n\d+、立柱材质：Q\n/);
   }));
 
 test('once loaded it works offline', () => withPage({}, async (page, context) => {
@@ -319,8 +334,13 @@ test('print and copy all carry the memos as they stand', () => withPage({}, asyn
   assert.equal(await page.$eval('#PrintReportLines', (e) => e.textContent), report);
   assert.equal(await page.$eval('#PrintConclusion', (e) => e.textContent),
     `${conclusion}\n多跨铰接连续：静定梁、一次超静定梁`);
-  const title = await page.$eval('#PrintTitle', (e) => e.innerText);
-  assert.match(title, /工程名称：某大厦/);
-  assert.match(title, /设计人：张工/);
-  assert.doesNotMatch(title, /立柱位置/, 'empty title fields are left out');
+  // The title block of the PDF, line for line: the tool's HTML, from which
+  // the PDF is laid out, holds the same lines.
+  const title = await page.$$eval('#PrintTitle p', (lines) => lines.map((p) => p.textContent));
+  const toolTitle = [...cliOutput(['--format', 'html', '--project', '某大厦', '--engineer', '张工', 'Wk=2'])
+    .matchAll(/<p class="title"[^>]*>([^<]*)<\/p>/g)].map((m) => m[1]);
+  assert.deepEqual(title, toolTitle);
+  assert.match(title[0], /^计算程序：Zantrel \d+\.\d+\.\d+$/);
+  assert.match(title[1], /^日期：\d{4}-\d{2}-\d{2}$/);
+  assert.deepEqual(title.slice(2), ['工程名称：某大厦', '设计人：张工'], 'empty title fields are left out');
 }));

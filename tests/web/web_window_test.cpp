@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "material_presets.h"
+#include "project_file.h"
 #include "web_window.h"
 #include "window_settings.h"
 #include "window_state_json.h"
@@ -23,20 +24,18 @@ Lines Golden(const std::string& name) {
     return lines;
 }
 
-constexpr std::initializer_list<TSwitchedControl> kMaterialProperties = {
-    TSwitchedControl::Label4, TSwitchedControl::Label5,  TSwitchedControl::Edit4, TSwitchedControl::Edit5,
-    TSwitchedControl::Label6, TSwitchedControl::Label20, TSwitchedControl::Edit19};
+// The report (1), pre-selection (2) or conclusion (3) memo.
+const TWebMemo& WebMemo(const TWebWindow& window, int which) {
+    if (which == 1) return window.ReportMemo();
+    if (which == 2) return window.PreselectionMemo();
+    return window.ConclusionMemo();
+}
 
 struct PageWindow : ::testing::Test {
     TWebWindow window{","};
 
-    bool MaterialUnlocked() {
-        bool all = true, none = true;
-        for (auto control : kMaterialProperties) (window.Enabled(control) ? none : all) = false;
-        EXPECT_TRUE(all || none) << "the material properties are switched together";
-        return all;
-    }
-    Lines Memo(int which) { return window.WebMemo(which).AppendedLines(); }
+    bool MaterialUnlocked() { return window.Enabled(TWindowGroup::MaterialProperties); }
+    Lines Memo(int which) { return WebMemo(window, which).AppendedLines(); }
     Lines MaterialTexts() {
         return {window.FieldText(TInputField::f), window.FieldText(TInputField::DeflLimitN),
                 window.FieldText(TInputField::E)};
@@ -50,16 +49,16 @@ TEST_F(PageWindow, StartsAsTheDesktopWindowWithTheLanguagesSeparator) {
     EXPECT_EQ(window.MaterialText(), "6063-T5(常用)");
     EXPECT_EQ(window.MaterialIndex(), 2);
     EXPECT_FALSE(MaterialUnlocked());
-    EXPECT_FALSE(window.Enabled(TSwitchedControl::Edit9));
-    EXPECT_TRUE(window.Enabled(TSwitchedControl::CheckBox2));
-    EXPECT_EQ(window.Memo3Align(), TMemo3Align::alTop);
+    EXPECT_FALSE(window.Enabled(TWindowGroup::ShortSpan));
+    EXPECT_TRUE(window.Enabled(TWindowGroup::MultiSpanSuggestion));
+    EXPECT_EQ(window.ConclusionPlacement(), TConclusionPlacement::AlongTop);
     // The memos' initial texts are told to the page as written.
-    EXPECT_TRUE(window.WebMemo(1).Cleared());
+    EXPECT_TRUE(WebMemo(window, 1).Cleared());
     EXPECT_EQ(Memo(1), Lines{"计算书："});
     EXPECT_EQ(Memo(2).size(), 7u);
     EXPECT_EQ(Memo(3), Lines{"结论："});
     window.ForgetChanges();
-    EXPECT_FALSE(window.WebMemo(1).Cleared());
+    EXPECT_FALSE(WebMemo(window, 1).Cleared());
     EXPECT_TRUE(Memo(1).empty());
 }
 
@@ -67,16 +66,16 @@ TEST_F(PageWindow, CalculateWritesTheWholeReportWithTheLanguagesSeparator) {
     window.ForgetChanges();
     window.Calculate();
     EXPECT_EQ(window.ErrorText(), "");
-    EXPECT_TRUE(window.WebMemo(1).Cleared());
+    EXPECT_TRUE(WebMemo(window, 1).Cleared());
     const Lines golden = Golden("simple_beam_initial.txt");
     ASSERT_EQ(Memo(1).size(), golden.size());
     // The report writes numbers with the user's separator.
     TWebWindow pointWindow(".");
     pointWindow.Calculate();
-    EXPECT_EQ(pointWindow.WebMemo(1).AppendedLines(), golden);
+    EXPECT_EQ(WebMemo(pointWindow, 1).AppendedLines(), golden);
     EXPECT_NE(Memo(1), golden);
     EXPECT_EQ(Memo(3), (Lines{"结论：", "挠度满足!", "强度满足!"}));
-    EXPECT_FALSE(window.WebMemo(2).Cleared());
+    EXPECT_FALSE(WebMemo(window, 2).Cleared());
 }
 
 TEST_F(PageWindow, AnErrorIsTheBoxsTextAndLeavesUntouchedMemosAlone) {
@@ -84,14 +83,14 @@ TEST_F(PageWindow, AnErrorIsTheBoxsTextAndLeavesUntouchedMemosAlone) {
     window.SetFieldText(TInputField::Wk, "abc");
     window.Calculate();
     EXPECT_EQ(window.ErrorText(), "'abc' is not a valid floating point value.");
-    EXPECT_FALSE(window.WebMemo(1).Cleared());
-    EXPECT_FALSE(window.WebMemo(3).Cleared());
+    EXPECT_FALSE(WebMemo(window, 1).Cleared());
+    EXPECT_FALSE(WebMemo(window, 3).Cleared());
 
     window.SetFieldText(TInputField::Wk, "1,5");
     window.SetFieldText(TInputField::Wx, "0");
     window.Calculate();
     EXPECT_EQ(window.ErrorText(), "Floating point division by zero.");
-    EXPECT_FALSE(window.WebMemo(1).Cleared());
+    EXPECT_FALSE(WebMemo(window, 1).Cleared());
 
     window.SetFieldText(TInputField::Wx, "54");
     window.Calculate();
@@ -111,17 +110,45 @@ TEST_F(PageWindow, TheWholeMessageReachesTheErrorBoxANulIncluded) {
 TEST_F(PageWindow, AProjectIsAppliedAsAUsersClicksWouldBe) {
     window.SetFieldText(TInputField::Wk, "2");
     window.Calculate();
-    ASSERT_TRUE(window.CheckBox2());
+    ASSERT_TRUE(window.MultiSpanBoxes().determinate);
     TWindowSettings settings;
     settings.model = TMechanicalModel::mmDoubleSpan;
     settings.material = "Q235(壁厚≤16)";
+    settings.materialEntry = TMaterialEntry::Put;
     settings.fields = {{TInputField::f, "200"}, {TInputField::La, "0,6"}};
     ApplySettings(window, settings);
-    EXPECT_FALSE(window.CheckBox2()) << "the model switch clears the boxes";
-    EXPECT_TRUE(window.Enabled(TSwitchedControl::Edit9));
+    EXPECT_FALSE(window.MultiSpanBoxes().determinate) << "the model switch clears the boxes";
+    EXPECT_TRUE(window.Enabled(TWindowGroup::ShortSpan));
     EXPECT_EQ(window.MaterialIndex(), 8);
     EXPECT_EQ(MaterialTexts(), (Lines{"200", "250", "2,06E5"})) << "the file's texts win over the preset";
     EXPECT_EQ(window.FieldText(TInputField::La), "0,6");
+}
+
+// The page reads and writes project files with the window's own code: what
+// it saves opens again to the same window, a material is put whole, and a
+// file that is no project changes nothing.
+TEST_F(PageWindow, ProjectFilesAreTheWindowsOwn) {
+    window.SelectModel(TMechanicalModel::mmDoubleSpan);
+    window.PickMaterial(9);
+    window.SetFieldText(TInputField::Wk, "1,75");
+    const TTitleBlock title{"某大厦", "A-1", "张工"};
+    const std::string saved = window.ProjectFileText(title);
+    EXPECT_EQ(ParseProject(saved, "a.json"), ProjectOfWindow(window.Model(), window.MaterialText(), window, title));
+
+    TWebWindow reopened(",");
+    EXPECT_EQ(reopened.OpenProject(saved, "a.json"), title);
+    EXPECT_EQ(reopened.ProjectFileText(title), saved);
+    EXPECT_EQ(reopened.ErrorText(), "");
+
+    std::string letter = saved;
+    letter.replace(letter.find("Q345(壁厚≤16)"), std::string("Q345(壁厚≤16)").size(), "Q");
+    ASSERT_TRUE(reopened.OpenProject(letter, "b.json"));
+    EXPECT_EQ(reopened.MaterialText(), "Q");
+    EXPECT_EQ(reopened.MaterialIndex(), -1);
+
+    EXPECT_EQ(reopened.OpenProject("{}", "c.json"), std::nullopt);
+    EXPECT_EQ(reopened.ErrorText(), "c.json: not a Zantrel project file (no \"format\")");
+    EXPECT_EQ(reopened.MaterialText(), "Q") << "nothing changed";
 }
 
 TEST_F(PageWindow, TypingCompletesToTheFirstItemKeepingTheTypedLetters) {
@@ -160,13 +187,13 @@ TEST_F(PageWindow, EditsThatAreNotTypingAndUnknownTextsSelectNoItem) {
 }
 
 TEST_F(PageWindow, AWholeTextPicksItsItemOrStandsAlone) {
-    window.SetMaterialText("Q235(壁厚≤16)");
+    window.PutMaterial("Q235(壁厚≤16)");
     EXPECT_EQ(window.MaterialIndex(), 8);
     EXPECT_EQ(MaterialTexts(), (Lines{"215,0", "250", "2,06E5"}));
-    window.SetMaterialText("q235");
+    window.PutMaterial("q235");
     EXPECT_EQ(window.MaterialIndex(), -1) << "no completion for a whole text";
     EXPECT_EQ(window.MaterialText(), "q235");
-    window.SetMaterialText("自定义");
+    window.PutMaterial("自定义");
     EXPECT_TRUE(MaterialUnlocked());
 }
 
@@ -192,23 +219,24 @@ TEST_F(PageWindow, PickingAndSteppingThroughTheList) {
 TEST_F(PageWindow, TheModelSwitchClearsAndDisablesTheSuggestion) {
     window.SetFieldText(TInputField::Wk, "2");
     window.Calculate();
-    ASSERT_TRUE(window.CheckBox2() && window.CheckBox3());
+    ASSERT_TRUE(window.MultiSpanBoxes().determinate && window.MultiSpanBoxes().onceIndeterminate);
     window.SetFieldText(TInputField::La, "0,5");
 
     window.SelectModel(TMechanicalModel::mmDoubleSpan);
-    EXPECT_FALSE(window.CheckBox2() || window.CheckBox3());
-    EXPECT_FALSE(window.Enabled(TSwitchedControl::CheckBox2) || window.Enabled(TSwitchedControl::Label21));
-    EXPECT_TRUE(window.Enabled(TSwitchedControl::Edit9) && window.Enabled(TSwitchedControl::Label9));
-    EXPECT_EQ(window.Memo3Align(), TMemo3Align::alClient);
-    window.TickCheckBox(2, true);
-    EXPECT_FALSE(window.CheckBox2()) << "a disabled box takes no tick";
+    EXPECT_FALSE(window.MultiSpanBoxes().determinate || window.MultiSpanBoxes().onceIndeterminate);
+    EXPECT_FALSE(window.Enabled(TWindowGroup::MultiSpanSuggestion));
+    EXPECT_TRUE(window.Enabled(TWindowGroup::ShortSpan));
+    EXPECT_EQ(window.ConclusionPlacement(), TConclusionPlacement::FillsPanel);
+    window.TickMultiSpanBoxes({true, false});
+    EXPECT_FALSE(window.MultiSpanBoxes().determinate) << "a disabled box takes no tick";
 
     window.SelectModel(TMechanicalModel::mmSimpleBeam);
-    EXPECT_FALSE(window.CheckBox2() || window.CheckBox3()) << "enabled again, not ticked again";
-    EXPECT_TRUE(window.Enabled(TSwitchedControl::CheckBox3));
-    EXPECT_FALSE(window.Enabled(TSwitchedControl::Edit9));
+    EXPECT_FALSE(window.MultiSpanBoxes().determinate || window.MultiSpanBoxes().onceIndeterminate)
+        << "enabled again, not ticked again";
+    EXPECT_TRUE(window.Enabled(TWindowGroup::MultiSpanSuggestion));
+    EXPECT_FALSE(window.Enabled(TWindowGroup::ShortSpan));
     EXPECT_EQ(window.FieldText(TInputField::La), "0,5");
-    EXPECT_EQ(window.Memo3Align(), TMemo3Align::alTop);
+    EXPECT_EQ(window.ConclusionPlacement(), TConclusionPlacement::AlongTop);
 }
 
 TEST(WindowStateJson, EscapesWhatJsonMustAndKeepsTheRest) {

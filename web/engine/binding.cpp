@@ -8,15 +8,19 @@
 #include <string_view>
 #include <vector>
 
+#include "errors.h"
+#include "project_file.h"
 #include "report_document.h"
+#include "title_block.h"
 #include "web_window.h"
-#include "window_settings.h"
 #include "window_state_json.h"
 
 namespace {
 
+using zantrel::web::JsonString;
+
 std::unique_ptr<zantrel::web::TWebWindow> window;
-zantrel::TWindowSettings settings;
+zantrel::TTitleBlock openedTitle;  // of the project last opened
 std::string answer;
 
 std::string Text(const char* bytes, int length) {
@@ -60,8 +64,9 @@ void zw_set_field(const char* symbol, int symbolLength, const char* text, int te
         window->SetFieldText(info->field, Text(text, textLength));
 }
 
-const char* zw_tick_check_box(int which, int checked) {
-    window->TickCheckBox(which, checked != 0);
+// The two multi-span check boxes as the user left them.
+const char* zw_tick_boxes(int determinate, int onceIndeterminate) {
+    window->TickMultiSpanBoxes({determinate != 0, onceIndeterminate != 0});
     return Answer();
 }
 
@@ -85,30 +90,56 @@ const char* zw_edit_material(const char* text, int length, int typing) {
     return Answer();
 }
 
-const char* zw_set_material_text(const char* text, int length) {
-    window->SetMaterialText(Text(text, length));
+const char* zw_put_material(const char* text, int length) {
+    window->PutMaterial(Text(text, length));
     return Answer();
 }
 
-// A project opened: the settings gathered one by one, then applied as a
-// user's clicks would be (model switch, material, then the field texts).
-void zw_settings_begin() { settings = {}; }
-
-void zw_settings_model(int model) {
-    if (model == 0 || model == 1) settings.model = static_cast<zantrel::TMechanicalModel>(model);
-}
-
-void zw_settings_material(const char* text, int length) { settings.material = Text(text, length); }
-
-void zw_settings_field(const char* symbol, int symbolLength, const char* text, int textLength) {
-    if (const auto* info = zantrel::FindInputField(Text(symbol, symbolLength)))
-        settings.fields.emplace_back(info->field, Text(text, textLength));
-}
-
-const char* zw_settings_apply() {
-    zantrel::ApplySettings(*window, settings);
-    settings = {};
+// A project file opened, by its name and text: answers with the window, whose
+// "error" tells why a file that is no project changed nothing; the project's
+// title block is then zw_opened_title's answer.
+const char* zw_open_project(const char* name, int nameLength, const char* text, int textLength) {
+    openedTitle = window->OpenProject(Text(text, textLength), Text(name, nameLength)).value_or(openedTitle);
     return Answer();
+}
+
+// {"project": "...", "location": "...", "engineer": "..."}
+const char* zw_opened_title() {
+    answer = "{\"project\":" + JsonString(openedTitle.project) + ",\"location\":" + JsonString(openedTitle.location) +
+             ",\"engineer\":" + JsonString(openedTitle.engineer) + "}";
+    return answer.c_str();
+}
+
+// The inputs as they stand, with the page's title block, as a project file:
+// {"text": "...", "error": null}, or the error box's text of a project that
+// cannot be written (a text that is no UTF-8).
+const char* zw_project_text(const char* project, int projectLength, const char* location, int locationLength,
+                            const char* engineer, int engineerLength) {
+    try {
+        answer = "{\"text\":" +
+                 JsonString(window->ProjectFileText(
+                     {Text(project, projectLength), Text(location, locationLength), Text(engineer, engineerLength)})) +
+                 ",\"error\":null}";
+    } catch (const zantrel::EProjectFileError& error) {
+        answer = "{\"text\":\"\",\"error\":" + JsonString(zantrel::ErrorBoxText(error.what())) + "}";
+    }
+    return answer.c_str();
+}
+
+// The title block of a report printed now, as a JSON array of lines: those
+// of the PDF ("计算程序：Zantrel 1.0.0", "日期：2026-12-17", "工程名称：…", …).
+const char* zw_title_block(const char* project, int projectLength, const char* location, int locationLength,
+                           const char* engineer, int engineerLength) {
+    zantrel::TReportDocument document;
+    zantrel::PutTitleBlock(
+        document, {Text(project, projectLength), Text(location, locationLength), Text(engineer, engineerLength)});
+    answer = "[";
+    for (const std::string& line : zantrel::TitleBlockLines(document)) {
+        if (answer.size() > 1) answer += ',';
+        answer += JsonString(line);
+    }
+    answer += ']';
+    return answer.c_str();
 }
 
 // The report, the conclusion and the pre-selection as the memos hold them

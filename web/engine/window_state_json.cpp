@@ -15,6 +15,15 @@ namespace {
 
 const char* Bool(bool value) { return value ? "true" : "false"; }
 
+std::string_view GroupName(TWindowGroup group) {
+    switch (group) {
+    case TWindowGroup::MaterialProperties: return "materialProperties";
+    case TWindowGroup::ShortSpan: return "shortSpan";
+    case TWindowGroup::MultiSpanSuggestion: return "multiSpanSuggestion";
+    }
+    return "";
+}
+
 void AppendMemo(std::string& out, const TWebMemo& memo) {
     out += "{\"cleared\":";
     out += Bool(memo.Cleared());
@@ -47,23 +56,23 @@ std::string WindowStateJson(const TWebWindow& window) {
         out += JsonString(kInputFields[i].symbol) + ":" + JsonString(window.FieldText(kInputFields[i].field));
     }
     out += "},\"enabled\":{";
-    for (std::size_t i = 0; i < kSwitchedControlNames.size(); ++i) {
+    for (std::size_t i = 0; i < kWindowGroups.size(); ++i) {
         if (i) out += ',';
-        out += JsonString(kSwitchedControlNames[i]) + ":" + Bool(window.Enabled(static_cast<TSwitchedControl>(i)));
+        out += JsonString(GroupName(kWindowGroups[i])) + ":" + Bool(window.Enabled(kWindowGroups[i]));
     }
-    out += "},\"checkBox2\":";
-    out += Bool(window.CheckBox2());
-    out += ",\"checkBox3\":";
-    out += Bool(window.CheckBox3());
-    out += ",\"multiSpanText\":" + JsonString(MultiSpanBoxesText(window.MultiSpanBoxes()));
-    out += ",\"memo3Align\":";
-    out += window.Memo3Align() == TMemo3Align::alTop ? "\"top\"" : "\"client\"";
-    out += ",\"memo3TopHeight\":" + std::to_string(kMemo3TopHeight);
+    out += "},\"boxes\":{\"determinate\":";
+    out += Bool(window.MultiSpanBoxes().determinate);
+    out += ",\"onceIndeterminate\":";
+    out += Bool(window.MultiSpanBoxes().onceIndeterminate);
+    out += "},\"multiSpanText\":" + JsonString(MultiSpanBoxesText(window.MultiSpanBoxes()));
+    out += ",\"conclusionPlacement\":";
+    out += window.ConclusionPlacement() == TConclusionPlacement::AlongTop ? "\"alongTop\"" : "\"fillsPanel\"";
     out += ",\"memos\":[";
-    for (int memo = 1; memo <= 3; ++memo) {
-        if (memo > 1) out += ',';
-        AppendMemo(out, window.WebMemo(memo));
-    }
+    AppendMemo(out, window.ReportMemo());
+    out += ',';
+    AppendMemo(out, window.PreselectionMemo());
+    out += ',';
+    AppendMemo(out, window.ConclusionMemo());
     out += "],\"error\":";
     out += window.ErrorText().empty() ? std::string("null") : JsonString(window.ErrorText());
     out += '}';

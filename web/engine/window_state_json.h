@@ -2,14 +2,17 @@
 // The page's window as one JSON text, which the page shows as it stands:
 //   {"model": 0, "material": {"text": "6063-T5(常用)", "index": 2,
 //    "completionStart": -1, "items": [...]},
-//    "fields": {"Wk": "1.5", ...}, "enabled": {"Edit9": false, ...},
-//    "checkBox2": false, "checkBox3": false, "multiSpanText": "",
-//    "memo3Align": "top",
-//    "memo3TopHeight": 103,
+//    "fields": {"Wk": "1.5", ...},
+//    "enabled": {"materialProperties": false, "shortSpan": false,
+//                "multiSpanSuggestion": true},
+//    "boxes": {"determinate": false, "onceIndeterminate": false},
+//    "multiSpanText": "", "conclusionPlacement": "alongTop",
 //    "memos": [{"cleared": true, "lines": ["计算书："]}, ...],
 //    "error": null}
-// "memos" holds what the commands did to each memo since the page last
-// showed them; "error" the error box's text of the last command.
+// "enabled" tells which groups of controls the switches leave enabled;
+// "memos" holds what the commands did to the report, the pre-selection and
+// the conclusion since the page last showed them; "error" the error box's
+// text of the last command.
 
 #include <string>
 #include <string_view>

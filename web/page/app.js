@@ -13,7 +13,10 @@
   const edits = [...form.querySelectorAll('input[data-symbol]')];
   const editOf = Object.fromEntries(edits.map((edit) => [edit.dataset.symbol, edit]));
   const radios = [...form.querySelectorAll('input[name="model"]')];
-  const checkBoxes = {2: $('CheckBox2').querySelector('input'), 3: $('CheckBox3').querySelector('input')};
+  const checkBoxes = {
+    determinate: $('CheckBox2').querySelector('input'),
+    onceIndeterminate: $('CheckBox3').querySelector('input'),
+  };
   const errorBox = $('ErrorBox');
   const aboutBox = $('AboutBox');
 
@@ -35,8 +38,12 @@
   let preselectionWritten = false;
 
   // ---- Showing the engine's window.
-  function setEnabled(id, enabled) {
-    const control = $(id);
+  // The controls of each group whose enabled state the switches set.
+  const groups = {};
+  for (const control of form.querySelectorAll('[data-group]'))
+    (groups[control.dataset.group] ||= []).push(control);
+
+  function setEnabled(control, enabled) {
     if (control.tagName === 'INPUT') {
       control.disabled = !enabled;
     } else if (control.classList.contains('check')) {
@@ -71,10 +78,11 @@
       combo.setSelectionRange(state.material.completionStart, combo.value.length);
     for (const [symbol, text] of Object.entries(state.fields))
       if (editOf[symbol].value !== text) editOf[symbol].value = text;
-    for (const [id, enabled] of Object.entries(state.enabled)) setEnabled(id, enabled);
-    checkBoxes[2].checked = state.checkBox2;
-    checkBoxes[3].checked = state.checkBox3;
-    $('Memo3').classList.toggle('fill', state.memo3Align === 'client');
+    for (const [group, enabled] of Object.entries(state.enabled))
+      for (const control of groups[group]) setEnabled(control, enabled);
+    checkBoxes.determinate.checked = state.boxes.determinate;
+    checkBoxes.onceIndeterminate.checked = state.boxes.onceIndeterminate;
+    $('Memo3').classList.toggle('fill', state.conclusionPlacement === 'fillsPanel');
     state.memos.forEach((change, i) => {
       if (!change.cleared && change.lines.length === 0) return;
       const memo = memos[i];
@@ -120,6 +128,9 @@
     aboutBox.style.top = `${screen.top + roundHalfEven((screen.height - box.height) / 2)}px`;
   }
   $('OKButton').addEventListener('click', () => aboutBox.close());
+  // Esc leaves it open. The browser lets a dialog refuse only the first
+  // cancel request; the key itself is never handed to it.
+  aboutBox.addEventListener('keydown', (event) => { if (event.key === 'Escape') event.preventDefault(); });
   aboutBox.addEventListener('cancel', (event) => event.preventDefault());
 
   // ---- The commands.
@@ -157,8 +168,9 @@
   for (const edit of edits) edit.addEventListener('input', () => api.setField(edit.dataset.symbol, edit.value));
   for (const radio of radios)
     radio.addEventListener('change', () => { if (radio.checked) render(api.selectModel(Number(radio.value))); });
-  for (const [which, box] of Object.entries(checkBoxes))
-    box.addEventListener('change', () => render(api.tick(Number(which), box.checked)));
+  for (const box of Object.values(checkBoxes))
+    box.addEventListener('change', () =>
+      render(api.tickBoxes(checkBoxes.determinate.checked, checkBoxes.onceIndeterminate.checked)));
 
   // ---- The material combo box.
   let highlighted = -1;
@@ -271,26 +283,20 @@
     if (target.tagName === 'INPUT' && !target.type.match(/radio|checkbox/) && !pointerDown) target.select();
   });
 
-  // ---- Project files: the texts as typed, the model, the material and the
-  // title block.
+  // ---- Project files: read and written by the engine, as the window reads
+  // and writes them; the page only moves the file and the title block's texts.
   const titleInputs = {project: $('TitleProject'), location: $('TitleLocation'), engineer: $('TitleEngineer')};
-  const kFormat = 'zantrel-project';
-  const kVersion = 1;
-
-  function projectJson() {
-    const fields = {};
-    for (const symbol of Object.keys(state.fields)) fields[symbol] = editOf[symbol].value;
-    const title = {};
-    for (const [key, input] of Object.entries(titleInputs)) title[key] = input.value;
-    return JSON.stringify({
-      format: kFormat, version: kVersion, model: state.model === 1 ? 'double' : 'simple',
-      material: combo.value, fields, title}, null, 2) + '\n';
-  }
+  const titleBlock = () => Object.fromEntries(Object.entries(titleInputs).map(([key, input]) => [key, input.value]));
 
   function saveProject() {
+    const file = api.projectFile(titleBlock());
+    if (file.error !== null) {
+      showError(file.error);
+      return;
+    }
     const name = (titleInputs.project.value.trim().replace(/[\\/:*?"<>|\u0000-\u001f]/g, '_') || 'zantrel') + '.json';
     const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([projectJson()], {type: 'application/json'}));
+    link.href = URL.createObjectURL(new Blob([file.text], {type: 'application/json'}));
     link.download = name;
     document.body.append(link);
     link.click();
@@ -298,45 +304,12 @@
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
   }
 
-  // Checks the whole file before anything changes; the message names the file
-  // and what is wrong with it.
-  function readProject(name, text) {
-    const refuse = (why) => { throw new Error(`无法打开项目文件“${name}”：${why}`); };
-    let doc;
-    try {
-      doc = JSON.parse(text);
-    } catch (e) {
-      refuse(`不是有效的 JSON（${e.message}）。`);
-    }
-    const isObject = (v) => v !== null && typeof v === 'object' && !Array.isArray(v);
-    if (!isObject(doc) || doc.format !== kFormat) refuse('不是 Zantrel 项目文件（"format" 应为 "zantrel-project"）。');
-    if (!Number.isInteger(doc.version) || doc.version < 1) refuse('"version" 应为正整数。');
-    if (doc.version > kVersion) refuse(`文件版本 ${doc.version} 比本程序能读的版本 ${kVersion} 新，请使用新版程序打开。`);
-    const known = (object, keys, where) => {
-      for (const key of Object.keys(object))
-        if (!keys.includes(key)) refuse(`含有未知的项 "${where}${key}"。`);
-    };
-    known(doc, ['format', 'version', 'model', 'material', 'fields', 'title'], '');
-    if (doc.model !== 'simple' && doc.model !== 'double') refuse('"model" 应为 "simple" 或 "double"。');
-    if (typeof doc.material !== 'string') refuse('"material" 应为文本。');
-    if (!isObject(doc.fields)) refuse('缺少 "fields"。');
-    const symbols = Object.keys(state.fields);
-    known(doc.fields, symbols, 'fields.');
-    for (const symbol of symbols)
-      if (typeof doc.fields[symbol] !== 'string') refuse(`"fields.${symbol}" 缺失或不是文本。`);
-    const title = doc.title === undefined ? {} : doc.title;
-    if (!isObject(title)) refuse('"title" 应为对象。');
-    known(title, Object.keys(titleInputs), 'title.');
-    for (const [key, value] of Object.entries(title))
-      if (typeof value !== 'string') refuse(`"title.${key}" 应为文本。`);
-    return doc;
-  }
-
-  // As a user's clicks would: the model switch, then the material (a preset
-  // writes its texts), then the texts of the file, which win over a preset.
-  function applyProject(doc) {
-    render(api.applySettings(doc.model === 'double' ? 1 : 0, doc.material, doc.fields));
-    for (const [key, input] of Object.entries(titleInputs)) input.value = (doc.title || {})[key] || '';
+  // A file that is no project changes nothing; the error box tells why.
+  function openProject(name, text) {
+    const opened = api.openProject(name, text);
+    render(opened.state);
+    if (opened.title !== null)
+      for (const [key, input] of Object.entries(titleInputs)) input.value = opened.title[key];
   }
 
   const fileInput = $('ProjectFile');
@@ -346,11 +319,7 @@
     const file = fileInput.files[0];
     fileInput.value = '';
     if (!file) return;
-    try {
-      applyProject(readProject(file.name, await file.text()));
-    } catch (e) {
-      showError(e.message);
-    }
+    openProject(file.name, await file.text());
   });
 
   // ---- Print and copy: what the memos show, as they show it.
@@ -358,16 +327,11 @@
   function conclusionLines() {
     return state.multiSpanText ? `${$('Memo3').value}\n${state.multiSpanText}` : $('Memo3').value;
   }
+  // The title block is the PDF's, line for line.
   function fillPrintDocument() {
-    const title = $('PrintTitle');
-    const heading = document.createElement('h1');
-    heading.textContent = '计算书 — Zantrel 041207';
-    const lines = [['日期', new Date().toLocaleDateString('zh-CN')],
-      ['工程名称', titleInputs.project.value], ['立柱位置', titleInputs.location.value],
-      ['设计人', titleInputs.engineer.value]].filter(([, v]) => v.trim() !== '');
-    title.replaceChildren(heading, ...lines.map(([k, v]) => {
+    $('PrintTitle').replaceChildren(...api.titleBlockLines(titleBlock()).map((line) => {
       const p = document.createElement('p');
-      p.textContent = `${k}：${v}`;
+      p.textContent = line;
       return p;
     }));
     $('PrintReportLines').textContent = $('Memo1').value;

@@ -16,18 +16,22 @@ function zantrelEngineApi(engine) {
     }
   }
   const answer = (pointer) => JSON.parse(engine.UTF8ToString(pointer));
+  // The title block's three texts, as six arguments.
+  const withTitle = (title, call) => withText(title.project, (pp, pn) => withText(title.location, (lp, ln) =>
+    withText(title.engineer, (ep, en) => call(pp, pn, lp, ln, ep, en))));
 
   return {
     open: (separator) => withText(separator, (p, n) => answer(engine._zw_open(p, n))),
     state: () => answer(engine._zw_state()),
     setField: (symbol, text) =>
       withText(symbol, (sp, sn) => withText(text, (tp, tn) => engine._zw_set_field(sp, sn, tp, tn))),
-    tick: (which, checked) => answer(engine._zw_tick_check_box(which, checked ? 1 : 0)),
+    tickBoxes: (determinate, onceIndeterminate) =>
+      answer(engine._zw_tick_boxes(determinate ? 1 : 0, onceIndeterminate ? 1 : 0)),
     selectModel: (model) => answer(engine._zw_select_model(model)),
     pickMaterial: (index) => answer(engine._zw_pick_material(index)),
     stepMaterial: (step) => answer(engine._zw_step_material(step)),
     editMaterial: (text, typing) => withText(text, (p, n) => answer(engine._zw_edit_material(p, n, typing ? 1 : 0))),
-    setMaterialText: (text) => withText(text, (p, n) => answer(engine._zw_set_material_text(p, n))),
+    putMaterial: (text) => withText(text, (p, n) => answer(engine._zw_put_material(p, n))),
     calculate: () => answer(engine._zw_calculate()),
     preselect: () => answer(engine._zw_preselect()),
     // The memos as the user may have edited them, with the ticked boxes'
@@ -35,17 +39,18 @@ function zantrelEngineApi(engine) {
     documentText: (report, conclusion, preselection) =>
       withText(report, (rp, rn) => withText(conclusion, (cp, cn) => withText(preselection, (pp, pn) =>
         engine.UTF8ToString(engine._zw_document_text(rp, rn, cp, cn, pp, pn))))),
-    // A project's settings, as a user's clicks would give them: the model
-    // switch, then the material (a preset writes its texts), then the field
-    // texts, which win over a preset.
-    applySettings: (model, material, fields) => {
-      engine._zw_settings_begin();
-      engine._zw_settings_model(model);
-      withText(material, (p, n) => engine._zw_settings_material(p, n));
-      for (const [symbol, text] of Object.entries(fields))
-        withText(symbol, (sp, sn) => withText(text, (tp, tn) => engine._zw_settings_field(sp, sn, tp, tn)));
-      return answer(engine._zw_settings_apply());
-    },
+    // A project file opened by its name and text: the window as it then
+    // stands (its error telling why a file that is no project changed
+    // nothing) and the project's title block.
+    openProject: (name, text) => withText(name, (np, nn) => withText(text, (tp, tn) => {
+      const state = answer(engine._zw_open_project(np, nn, tp, tn));
+      return {state, title: state.error === null ? answer(engine._zw_opened_title()) : null};
+    })),
+    // The inputs as they stand, with the title block, as a project file:
+    // {text, error}.
+    projectFile: (title) => withTitle(title, (...args) => answer(engine._zw_project_text(...args))),
+    // The title block of a report printed now, line for line as the PDF's.
+    titleBlockLines: (title) => withTitle(title, (...args) => answer(engine._zw_title_block(...args))),
   };
 }
 

@@ -77,8 +77,6 @@ std::string RenderForFile(const TReportDocument& document, TDocumentFormat forma
     return RenderDocument(document, format);
 }
 
-std::string ProgramName() { return std::string("Zantrel ") + std::string(kVersion); }
-
 void StampTitleBlock(TReportDocument& document, TTitleBlock title) {
     static const std::string today = TodayText();
     document.program = ProgramName();

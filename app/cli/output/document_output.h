@@ -28,7 +28,4 @@ std::string RenderForFile(const TReportDocument& document, TDocumentFormat forma
 // The program and the date of today for the title block, and its texts.
 void StampTitleBlock(TReportDocument& document, TTitleBlock title);
 
-// "Zantrel 1.0.0".
-std::string ProgramName();
-
 }  // namespace zantrel::cli
