@@ -22,6 +22,7 @@
 #include "exit_status.h"
 #include "field_assignments.h"
 #include "interruption.h"
+#include "loads_command.h"
 #include "message_text.h"
 #include "model_names.h"
 #include "session_command.h"
@@ -189,6 +190,9 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
                                              "3 warned: see standard error)");
     AddSingleCommandOptions(*preselect, preselectOptions);
 
+    TLoadsOptions loadsOptions;
+    CLI::App* loads = AddLoadsCommand(app, loadsOptions);
+
     std::string sessionFile = "-";
     CLI::App* session = app.add_subcommand("session",
                                            "Run the commands of a JSON document in one window and "
@@ -243,6 +247,7 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
     try {
         if (*report) return RunReport(SingleCommand(reportOptions), out, err);
         if (*preselect) return RunPreselect(SingleCommand(preselectOptions), out, err);
+        if (*loads) return RunLoads(loadsOptions, out, err);
         if (*session) {
             if (sessionFile == "-") return RunSession(in, out, err);
             std::error_code error;
