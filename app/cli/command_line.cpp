@@ -182,6 +182,8 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
                                           "3 warned: see standard error)");
     AddSingleCommandOptions(*report, reportOptions);
     AddDocumentOptions(*report, reportOptions);
+    TSiteLoadOptions reportSite;
+    AddSiteLoadOptions(*report, reportSite, false);
 
     TSingleCommandOptions preselectOptions;
     CLI::App* preselect = app.add_subcommand("preselect",
@@ -245,7 +247,11 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
     }
 
     try {
-        if (*report) return RunReport(SingleCommand(reportOptions), out, err);
+        if (*report) {
+            TSingleCommand command = SingleCommand(reportOptions);
+            command.site = ReportSite(reportSite, reportOptions.assignments);
+            return RunReport(command, out, err);
+        }
         if (*preselect) return RunPreselect(SingleCommand(preselectOptions), out, err);
         if (*loads) return RunLoads(loadsOptions, out, err);
         if (*session) {

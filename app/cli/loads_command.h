@@ -18,23 +18,16 @@
 // --area gives it; B, L and Gk keep the window's initial texts unless given
 // as NAME=TEXT.
 
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-namespace CLI {
-class App;
-}
+#include "site_load_options.h"
 
 namespace zantrel::cli {
 
 struct TLoadsOptions {
-    std::string w0, terrain, height, zone;
-    std::optional<std::string> area;
-    std::string internal = "closed";
-    std::string method = "table";
-    std::string intensity = "none";
+    TSiteLoadOptions site;
     std::vector<std::string> assignments;  // Gk=, B=, L=
     std::string separator = ".";
     bool json = false;

@@ -37,14 +37,23 @@ std::vector<TInputWarning> CommandWarnings(const TWindowSettings& settings, cons
 }
 
 int RunReport(const TSingleCommand& command, std::ostream& out, std::ostream& err) {
+    TWindowSettings settings = command.settings;
+    std::vector<std::string> derivation;
+    if (command.site) {
+        try {
+            derivation = DeriveSiteLoads(*command.site, settings, command.separator);
+        } catch (const ECalculationError& e) {
+            err << EscapeControls(ErrorMessage(e.Message(), e.Field())) << '\n';
+            return kExitError;
+        }
+    }
     TMemoryWindow window(command.separator);
     TDesignSession session;
-    ApplySettings(window, command.settings);
+    ApplySettings(window, settings);
     const TCalculationResult result = window.Calculate(session);
     const auto& error = result.error;
-    const std::vector<TInputWarning> warnings =
-        CommandWarnings(command.settings, window, session.Data(), TInputUse::Calculate,
-                        !error || error->stage != TCalculationStage::Reading);
+    const std::vector<TInputWarning> warnings = CommandWarnings(settings, window, session.Data(), TInputUse::Calculate,
+                                                                !error || error->stage != TCalculationStage::Reading);
     WriteWarnings(warnings, err);
     if (error) {
         // The conclusion is only rewritten once the report is complete, so
@@ -56,11 +65,14 @@ int RunReport(const TSingleCommand& command, std::ostream& out, std::ostream& er
     }
     const int status = warnings.empty() ? OutcomeExitStatus(result.outcome) : kExitWarned;
     if (!command.format) {
-        out << RenderPlainText(WindowDocument(window));
+        TReportDocument document = WindowDocument(window);
+        document.report.insert(document.report.begin(), derivation.begin(), derivation.end());
+        out << RenderPlainText(document);
         return status;
     }
     TReportDocument document =
         WindowDocument(window, command.title.location.empty() ? "计算书" : command.title.location);
+    document.report.insert(document.report.begin(), derivation.begin(), derivation.end());
     StampTitleBlock(document, command.title);
     const std::string bytes = RenderForFile(document, *command.format);
     if (!command.output) {
