@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -136,6 +137,26 @@ TEST(SiteLoads, WorkedExampleToTheBit) {
     EXPECT_EQ(r.positive.wk.Significand(), 0xFEB72861888EB901u);
     EXPECT_EQ(r.negative.wk.SignExponent(), 0xBFFF);
     EXPECT_EQ(r.negative.wk.Significand(), 0xA9197D3812D63FB7u);
+}
+
+// Every profile value of both tables and a run of areas, folded into one
+// digest of their bits: the software path must give the digest of the unit.
+TEST(SiteLoads, ProfilesAndAreaFactorsToTheBit) {
+    std::uint64_t digest = 14695981039346656037u;  // FNV-1a
+    const auto fold = [&digest](TExtended x) {
+        for (std::uint64_t part : {std::uint64_t{x.SignExponent()}, x.Significand()})
+            for (int byte = 0; byte < 8; ++byte) {
+                digest ^= (part >> (8 * byte)) & 0xFF;
+                digest *= 1099511628211u;
+            }
+    };
+    for (const TTerrainProfile& profile : kTerrainProfiles)
+        for (int z = 1; z <= 600; z += 7) {
+            fold(MuZByFormula(profile.terrain, z));
+            fold(BetaGzByFormula(profile.terrain, z));
+        }
+    for (int tenths = 11; tenths < 250; tenths += 3) fold(AreaFactor(tenths / 10.0));
+    EXPECT_EQ(digest, 11287226133218220335u);
 }
 
 TEST(SiteLoads, CurtainWallMinimumGovernsAndIsSaid) {
