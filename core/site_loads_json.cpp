@@ -1,6 +1,8 @@
 #include "site_loads_json.h"
 
-#include <charconv>
+#include <iomanip>
+#include <locale>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -12,10 +14,12 @@ class TJsonObject {
 public:
     void Number(std::string_view key, TExtended value) {
         Key(key);
-        char digits[32];
-        const auto end =
-            std::to_chars(digits, digits + sizeof digits, StoreDouble(value), std::chars_format::general, 17).ptr;
-        text_.append(digits, end);
+        // As "%.17g" writes it, with "." whatever the user's locale (the
+        // window sets it from the environment).
+        std::ostringstream digits;
+        digits.imbue(std::locale::classic());
+        digits << std::setprecision(17) << StoreDouble(value);
+        text_ += digits.str();
     }
     void Text(std::string_view key, std::string_view value) {
         Key(key);
