@@ -22,6 +22,7 @@
 #include "exit_status.h"
 #include "field_assignments.h"
 #include "interruption.h"
+#include "loads_command.h"
 #include "message_text.h"
 #include "model_names.h"
 #include "session_command.h"
@@ -209,6 +210,8 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
                                           "3 warned: see standard error)");
     AddSingleCommandOptions(*report, reportOptions);
     AddDocumentOptions(*report, reportOptions);
+    TSiteLoadOptions reportSite;
+    AddSiteLoadOptions(*report, reportSite, false);
 
     TSingleCommandOptions preselectOptions;
     CLI::App* preselect = app.add_subcommand("preselect",
@@ -216,6 +219,9 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
                                              "and the reference series (status 0, 2 error, "
                                              "3 warned: see standard error)");
     AddSingleCommandOptions(*preselect, preselectOptions);
+
+    TLoadsOptions loadsOptions;
+    CLI::App* loads = AddLoadsCommand(app, loadsOptions);
 
     std::string sessionFile = "-";
     CLI::App* session = app.add_subcommand("session",
@@ -272,8 +278,13 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
     }
 
     try {
-        if (*report) return RunReport(SingleCommand(reportOptions), out, err);
+        if (*report) {
+            TSingleCommand command = SingleCommand(reportOptions);
+            command.site = ReportSite(reportSite, reportOptions.assignments);
+            return RunReport(command, out, err);
+        }
         if (*preselect) return RunPreselect(SingleCommand(preselectOptions), out, err);
+        if (*loads) return RunLoads(loadsOptions, out, err);
         if (*session) {
             if (sessionFile == "-") return RunSession(in, out, err);
             std::error_code error;

@@ -1,5 +1,5 @@
 #pragma once
-// The command line of zantrel-cli: report, preselect, session and batch.
+// The command line of zantrel-cli: report, preselect, loads, session and batch.
 
 #include <istream>
 #include <ostream>

@@ -19,9 +19,19 @@ void WriteWarnings(const std::vector<TInputWarning>& warnings, std::ostream& err
 }  // namespace
 
 int RunReport(const TSingleCommand& command, std::ostream& out, std::ostream& err) {
+    TWindowSettings settings = command.settings;
+    std::vector<std::string> derivation;
+    if (command.site) {
+        try {
+            derivation = DeriveSiteLoads(*command.site, settings, command.separator);
+        } catch (const ECalculationError& e) {
+            err << EscapeControls(ErrorMessage(e.Message(), e.Field())) << '\n';
+            return kExitError;
+        }
+    }
     TMemoryWindow window(command.separator);
     TDesignSession session;
-    const TMullionCheck check = CheckMullion(window, session, command.settings, TMullionCommand::Calculate);
+    const TMullionCheck check = CheckMullion(window, session, settings, TMullionCommand::Calculate);
     WriteWarnings(check.warnings, err);
     if (const auto& error = check.result.error) {
         // The conclusion is only rewritten once the report is complete, so
@@ -33,11 +43,14 @@ int RunReport(const TSingleCommand& command, std::ostream& out, std::ostream& er
     }
     const int status = check.warnings.empty() ? OutcomeExitStatus(check.result.outcome) : kExitWarned;
     if (!command.format) {
-        out << RenderPlainText(WindowDocument(window));
+        TReportDocument document = WindowDocument(window);
+        document.report.insert(document.report.begin(), derivation.begin(), derivation.end());
+        out << RenderPlainText(document);
         return status;
     }
     TReportDocument document =
         WindowDocument(window, command.title.location.empty() ? "计算书" : command.title.location);
+    document.report.insert(document.report.begin(), derivation.begin(), derivation.end());
     StampTitleBlock(document, command.title);
     const std::string bytes = RenderForFile(document, *command.format);
     if (!command.output) {

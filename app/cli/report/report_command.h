@@ -7,6 +7,7 @@
 #include <string>
 
 #include "report_document.h"
+#include "site_load_options.h"
 #include "title_block.h"
 #include "window_settings.h"
 
@@ -19,6 +20,8 @@ struct TSingleCommand {
     std::optional<TDocumentFormat> format;
     std::optional<std::filesystem::path> output;
     TTitleBlock title;
+    // Wk and Ek derived from the site, the derivation ahead of the report.
+    std::optional<TSiteLoadOptions> site;
 };
 
 // Calculate: prints the report and the conclusion to out, any warnings to err.
@@ -28,7 +31,9 @@ struct TSingleCommand {
 // name and the field it arose in; out then holds the report lines written
 // before the error, if the report was begun. With a format the document goes
 // to out in that format, or with an output file into it (nothing on error;
-// the file is replaced whole or not at all).
+// the file is replaced whole or not at all). With a site, Wk and Ek are
+// derived from it first (a refused input: status 2, nothing on out) and the
+// derivation's lines stand ahead of the report.
 int RunReport(const TSingleCommand& command, std::ostream& out, std::ostream& err);
 
 // The section pre-selection: prints its six lines. Returns 0, 3 when it warned,
