@@ -35,6 +35,22 @@ struct TSection {
     std::vector<TLoop> loops;
 };
 
+// The circle of an arc edge p -> q with bulge b != 0, without trigonometry:
+// with α = θ/2, sin α = 2|b|/(1 + b²), cos α = (1 - b²)/(1 + b²).
+//   ArcOfEdge({0, 0}, {10, 0}, 1)   -> centre (5, 0), radius 5, height 5, u (0, -1)
+struct TArc {
+    double mx = 0, my = 0;  // the chord's midpoint
+    double ux = 0, uy = 0;  // unit normal of the chord towards the arc (right of p -> q when b > 0)
+    double vx = 0, vy = 0;  // unit vector along the chord, p -> q
+    double chord = 0;       // |q - p|
+    double radius = 0;
+    double h = 0;                     // from the centre to the chord's midpoint along u (negative past a half circle)
+    double height = 0;                // from the chord to the arc's middle, c|b|/2
+    double sinHalf = 0, cosHalf = 0;  // sin α, cos α
+    double cx = 0, cy = 0;            // the centre, M - h u
+};
+TArc ArcOfEdge(TPoint p, TPoint q, double bulge);
+
 // The section turned anticlockwise by a quarter turn: (x, y) -> (-y, x),
 // exactly (bulges and directions are kept).
 TSection QuarterTurned(const TSection& section);

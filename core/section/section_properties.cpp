@@ -102,42 +102,18 @@ TUnitSegment UnitSegmentClosed(double alpha, double sinA, double cosA) {
 // along it. A = area, qu = ∫u dA, iuu = ∫u² dA, ivv = ∫v² dA (∫v dA and ∫uv dA
 // are 0 by symmetry).
 struct TSegment {
-    double mx, my;  // chord midpoint
-    double ux, uy;  // unit vector towards the arc
-    double vx, vy;  // unit vector along the chord
-    double radius;
-    double h;  // from the circle's centre to the chord midpoint, along u (negative past a half circle)
+    TArc arc;
     double area, qu, iuu, ivv;
 };
 
 TSegment Segment(double x0, double y0, double x1, double y1, double bulge) {
     TSegment s{};
-    const double dx = x1 - x0;
-    const double dy = y1 - y0;
-    const double c = std::sqrt(dx * dx + dy * dy);
-    const double b = std::fabs(bulge);
-    s.mx = (x0 + x1) / 2;
-    s.my = (y0 + y1) / 2;
-    s.vx = dx / c;
-    s.vy = dy / c;
-    // An anticlockwise arc (b > 0) lies right of the chord.
-    if (bulge > 0) {
-        s.ux = s.vy;
-        s.uy = -s.vx;
-    } else {
-        s.ux = -s.vy;
-        s.uy = s.vx;
-    }
-    // Half angle α = θ/2 = 2 atan b: sin α = 2b/(1 + b²), cos α = (1 - b²)/(1 + b²).
-    const double k = 1 + b * b;
-    const double sinA = 2 * b / k;
-    const double cosA = (1 - b * b) / k;
-    const double r = c * k / (4 * b);
-    const double alpha = 2 * PortableAtan(b);
-    const TUnitSegment unit = alpha < 0.7 ? UnitSegmentSeries(alpha) : UnitSegmentClosed(alpha, sinA, cosA);
+    s.arc = ArcOfEdge({x0, y0}, {x1, y1}, bulge);
+    const double alpha = 2 * PortableAtan(std::fabs(bulge));
+    const TUnitSegment unit =
+        alpha < 0.7 ? UnitSegmentSeries(alpha) : UnitSegmentClosed(alpha, s.arc.sinHalf, s.arc.cosHalf);
+    const double r = s.arc.radius;
     const double r2 = r * r;
-    s.radius = r;
-    s.h = r * cosA;
     s.area = unit.area * r2;
     s.qu = unit.qu * r2 * r;
     s.iuu = unit.iuu * r2 * r2;
@@ -146,7 +122,7 @@ TSegment Segment(double x0, double y0, double x1, double y1, double bulge) {
 }
 
 void AddSegment(TMoments& m, const TSegment& s, double sign) {
-    const double mx = s.mx, my = s.my, ux = s.ux, uy = s.uy, vx = s.vx, vy = s.vy;
+    const double mx = s.arc.mx, my = s.arc.my, ux = s.arc.ux, uy = s.arc.uy, vx = s.arc.vx, vy = s.arc.vy;
     TMoments t;
     t.a = s.area;
     t.sx = mx * s.area + ux * s.qu;
@@ -172,20 +148,17 @@ double LoopExtreme(const TLoop& loop, double ox, double oy, double ex, double ey
         const TVertex& q = loop.vertices[(i + 1) % n];
         extreme = std::max(extreme, std::fabs((p.x - ox) * ex + (p.y - oy) * ey));
         if (p.bulge == 0 || (p.x == q.x && p.y == q.y)) continue;
-        const TSegment s = Segment(p.x, p.y, q.x, q.y, p.bulge);
-        const double b = std::fabs(p.bulge);
-        const double cosA = (1 - b * b) / (1 + b * b);
-        const double sinA = 2 * b / (1 + b * b);
-        const double height = std::sqrt((q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y)) * b / 2;
+        const TArc a = ArcOfEdge({p.x, p.y}, {q.x, q.y}, p.bulge);
+        const bool halfOrLess = std::fabs(p.bulge) <= 1;
         for (const double dir : {1.0, -1.0}) {
-            const double cosB = dir * (s.ux * ex + s.uy * ey);
-            const double sinB = s.ux * ey - s.uy * ex;
+            const double cosB = dir * (a.ux * ex + a.uy * ey);
+            const double sinB = a.ux * ey - a.uy * ex;
             // |β| <= α, by the sines up to a half circle (the cosines are 1 for flat arcs).
-            const bool onArc = b <= 1 ? cosB >= 0 && std::fabs(sinB) <= sinA : cosB >= cosA;
+            const bool onArc = halfOrLess ? cosB >= 0 && std::fabs(sinB) <= a.sinHalf : cosB >= a.cosHalf;
             if (!onArc) continue;
             const double oneMinusCos = cosB > 0 ? sinB * sinB / (1 + cosB) : 1 - cosB;
-            const double reach = height + s.h * oneMinusCos;
-            extreme = std::max(extreme, std::fabs(dir * ((s.mx - ox) * ex + (s.my - oy) * ey) + reach));
+            const double reach = a.height + a.h * oneMinusCos;
+            extreme = std::max(extreme, std::fabs(dir * ((a.mx - ox) * ex + (a.my - oy) * ey) + reach));
         }
     }
     return extreme;
