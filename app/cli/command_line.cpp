@@ -24,6 +24,7 @@
 #include "interruption.h"
 #include "message_text.h"
 #include "model_names.h"
+#include "section_command.h"
 #include "session_command.h"
 #include "summary_encoding.h"
 #include "usage_error.h"
@@ -198,6 +199,9 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
         R"(Document: {"separator": ".", "commands": [{"command": "calculate" | "preselect",)"
         R"( "model": "simple" | "double" | "单跨" | "双跨", "material": TEXT, "fields": {NAME: TEXT, ...}}, ...]})");
 
+    TSectionCommandOptions sectionOptions;
+    CLI::App* section = AddSectionCommand(app, sectionOptions);
+
     std::string schedule;
     std::optional<std::string> reportsDirectory;
     std::string format = "txt";
@@ -258,6 +262,7 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
             }
             return RunSession(file, out, err);
         }
+        if (*section) return RunSectionCommand(sectionOptions, out, err);
         if (*batch)
             return RunBatchCommand(schedule, reportsDirectory, format, batchSeparator, batchTitle, encoding, in, out,
                                    err);

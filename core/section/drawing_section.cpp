@@ -561,6 +561,20 @@ bool Inside(const TTracedLoop& loop, TPoint x) {
     return inside;
 }
 
+// A vertex on the next one (an edge of no length, straight or not) is left out.
+void DropRepeatedVertices(TTracedLoop& loop, double tolerance) {
+    for (std::size_t i = 0; loop.vertices.size() > 1 && i < loop.vertices.size();) {
+        const TVertex& p = loop.vertices[i];
+        const TVertex& q = loop.vertices[(i + 1) % loop.vertices.size()];
+        if (std::fabs(p.x - q.x) <= tolerance && std::fabs(p.y - q.y) <= tolerance) {
+            loop.vertices.erase(loop.vertices.begin() + static_cast<std::ptrdiff_t>(i));
+            loop.sources.erase(loop.sources.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+}
+
 // A point of the loop away from where drawings put their chords and axes: a
 // little more than a third along its first edge (on the arc, by angle).
 TPoint PointOn(const TTracedLoop& loop) {
@@ -595,7 +609,8 @@ TSection SectionFromDxf(std::string_view text, const TDrawingOptions& options) {
             maxY = std::max(maxY, v.y);
         }
     const double tolerance = std::max(1e-6 * std::max(maxX - minX, maxY - minY), 1e-12);
-    const std::vector<TTracedLoop> loops = Trace(pieces, sources, tolerance);
+    std::vector<TTracedLoop> loops = Trace(pieces, sources, tolerance);
+    for (TTracedLoop& loop : loops) DropRepeatedVertices(loop, tolerance);
     for (const TTracedLoop& loop : loops)
         if (loop.vertices.size() < 2 ||
             (loop.vertices.size() == 2 && loop.vertices[0].bulge == 0 && loop.vertices[1].bulge == 0)) {

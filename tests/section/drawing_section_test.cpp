@@ -155,6 +155,9 @@ TEST(DrawingSection, ReadsHandWrittenDrawings) {
         {"an open polyline closed by a line",
          Dxf(Lw("P1", false, {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}) + Line("L1", 0, 10, 0, 0)), 100,
          10000.0 / 12},
+        {"repeated vertices, one with a bulge",
+         Dxf(Lw("P1", true, {{0, 0, 0}, {10, 0, 0.5}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 10, 0}})), 100,
+         10000.0 / 12},
         {"an island in a hole", Dxf(Circle("C1", 0, 0, 20) + Circle("C2", 0, 0, 10) + Circle("C3", 0, 0, 5)),
          pi * (400 - 100 + 25), pi * (160000 - 10000 + 625) / 4},
     };
