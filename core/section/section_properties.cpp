@@ -1,6 +1,7 @@
 #include "section_properties.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -55,36 +56,55 @@ struct TUnitSegment {
     double area, qu, iuu, ivv;
 };
 
-TUnitSegment UnitSegmentSeries(double alpha) {
-    TUnitSegment s{0, 0, 0, 0};
-    const double a2 = alpha * alpha;
-    double power = alpha;                 // α^(2k+1)
-    double factorial = 1;                 // (2k+1)!
-    double pow2 = 2, pow3 = 3, pow4 = 4;  // 2^(2k+1), 3^(2k+1), 4^(2k+1)
-    for (int k = 0; k <= 15; ++k) {
-        if (k > 0) {
-            power *= a2;
-            factorial *= static_cast<double>((2 * k) * (2 * k + 1));
-            pow2 *= 4;
-            pow3 *= 9;
-            pow4 *= 16;
+constexpr int kSeriesTerms = 16;
+
+// The four series' coefficients of α^(2k+1), k = 0 .. kSeriesTerms - 1,
+// worked out once (the same operations on every processor).
+struct TSeriesCoefficients {
+    std::array<double, kSeriesTerms> area{}, qu{}, iuu{}, ivv{};
+};
+
+const TSeriesCoefficients& SeriesCoefficients() {
+    static const TSeriesCoefficients coefficients = [] {
+        TSeriesCoefficients c;
+        double factorial = 1;                 // (2k+1)!
+        double pow2 = 2, pow3 = 3, pow4 = 4;  // 2^(2k+1), 3^(2k+1), 4^(2k+1)
+        for (int k = 0; k < kSeriesTerms; ++k) {
+            if (k > 0) {
+                factorial *= static_cast<double>((2 * k) * (2 * k + 1));
+                pow2 *= 4;
+                pow3 *= 9;
+                pow4 *= 16;
+            }
+            const double sign = k % 2 == 0 ? 1.0 : -1.0;
+            const double odd = static_cast<double>(2 * k + 1);
+            const double first = k == 0 ? 1.0 : 0.0;
+            const auto i = static_cast<std::size_t>(k);
+            // From sin mα = Σ (-1)^k m^(2k+1) α^(2k+1) / (2k+1)! and
+            // α cos mα = Σ (-1)^k (2k+1) m^(2k) α^(2k+1) / (2k+1)!.
+            c.area[i] = (first - sign * pow2 / 2) / factorial;
+            c.qu[i] = sign * (0.75 + pow3 / 12 - odd) / factorial;
+            c.iuu[i] = (0.75 * first - sign * (7 * pow2 / 12 + pow4 / 48) + sign * odd * pow2 / 4) / factorial;
+            c.ivv[i] = (6 * first + sign * (pow4 / 2 - 4 * pow2)) / 24 / factorial;
         }
-        const double sign = k % 2 == 0 ? 1.0 : -1.0;
-        const double odd = static_cast<double>(2 * k + 1);
-        const double first = k == 0 ? 1.0 : 0.0;
-        // Each sum's coefficient of α^(2k+1) / (2k+1)!, from
-        // sin mα = Σ (-1)^k m^(2k+1) α^(2k+1) / (2k+1)! and
-        // α cos mα = Σ (-1)^k (2k+1) m^(2k) α^(2k+1) / (2k+1)!.
-        const double area = first - sign * pow2 / 2;
-        const double qu = sign * (0.75 + pow3 / 12 - odd);
-        const double iuu = 0.75 * first - sign * (7 * pow2 / 12 + pow4 / 48) + sign * odd * pow2 / 4;
-        const double ivv = (6 * first + sign * (pow4 / 2 - 4 * pow2)) / 24;
-        s.area += area / factorial * power;
-        s.qu += qu / factorial * power;
-        s.iuu += iuu / factorial * power;
-        s.ivv += ivv / factorial * power;
+        return c;
+    }();
+    return coefficients;
+}
+
+// The series by Horner's rule in α², highest term first.
+TUnitSegment UnitSegmentSeries(double alpha) {
+    const TSeriesCoefficients& c = SeriesCoefficients();
+    const double a2 = alpha * alpha;
+    TUnitSegment s{0, 0, 0, 0};
+    for (int k = kSeriesTerms - 1; k >= 0; --k) {
+        const auto i = static_cast<std::size_t>(k);
+        s.area = s.area * a2 + c.area[i];
+        s.qu = s.qu * a2 + c.qu[i];
+        s.iuu = s.iuu * a2 + c.iuu[i];
+        s.ivv = s.ivv * a2 + c.ivv[i];
     }
-    return s;
+    return {s.area * alpha, s.qu * alpha, s.iuu * alpha, s.ivv * alpha};
 }
 
 TUnitSegment UnitSegmentClosed(double alpha, double sinA, double cosA) {
