@@ -24,6 +24,7 @@
 #include "interruption.h"
 #include "message_text.h"
 #include "model_names.h"
+#include "catalogue_choice.h"
 #include "section_command.h"
 #include "session_command.h"
 #include "summary_encoding.h"
@@ -189,6 +190,9 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
                                              "and the reference series (status 0, 2 error, "
                                              "3 warned: see standard error)");
     AddSingleCommandOptions(*preselect, preselectOptions);
+    std::optional<std::string> catalogue;
+    preselect->add_option("--catalogue", catalogue,
+                          "A profile catalogue (CSV or JSON): also list its lightest profiles that meet Wx and Ix");
 
     std::string sessionFile = "-";
     CLI::App* session = app.add_subcommand("session",
@@ -246,7 +250,7 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
 
     try {
         if (*report) return RunReport(SingleCommand(reportOptions), out, err);
-        if (*preselect) return RunPreselect(SingleCommand(preselectOptions), out, err);
+        if (*preselect) return RunPreselectCommand(SingleCommand(preselectOptions), catalogue, out, err);
         if (*session) {
             if (sessionFile == "-") return RunSession(in, out, err);
             std::error_code error;

@@ -76,7 +76,8 @@ int RunReport(const TSingleCommand& command, std::ostream& out, std::ostream& er
     return status;
 }
 
-int RunPreselect(const TSingleCommand& command, std::ostream& out, std::ostream& err) {
+int RunPreselect(const TSingleCommand& command, std::ostream& out, std::ostream& err,
+                 const TPreselectAppendix& appendix) {
     TMemoryWindow window(command.separator);
     TDesignSession session;
     ApplySettings(window, command.settings);
@@ -96,6 +97,7 @@ int RunPreselect(const TSingleCommand& command, std::ostream& out, std::ostream&
         return kExitError;
     }
     for (const std::string& line : window.Preselection().Lines()) out << line << '\n';
+    if (appendix) appendix(session.Data(), out);
     return warnings.empty() ? kExitPassed : kExitWarned;
 }
 

@@ -188,7 +188,11 @@ std::vector<TCatalogueProfile> ReadCatalogueFile(const std::filesystem::path& pa
     bytes << file.rdbuf();
     std::string extension = path.extension().string();
     for (char& c : extension) c = AsciiLower(c);
-    return extension == ".json" ? ReadCatalogueJson(bytes.str()) : ReadCatalogueCsv(bytes.str());
+    try {
+        return extension == ".json" ? ReadCatalogueJson(bytes.str()) : ReadCatalogueCsv(bytes.str());
+    } catch (const ESectionError& e) {
+        throw ESectionError(path.string() + ": " + e.what());
+    }
 }
 
 namespace {

@@ -38,7 +38,8 @@ struct TCatalogueProfile {
 
 std::vector<TCatalogueProfile> ReadCatalogueCsv(std::string_view text);
 std::vector<TCatalogueProfile> ReadCatalogueJson(std::string_view text);
-// By the file's extension: .json is JSON, anything else CSV.
+// By the file's extension: .json is JSON, anything else CSV. Errors name the
+// file: "cannot open the catalogue tubes.csv", "tubes.csv: catalogue line 4, Wx: ...".
 std::vector<TCatalogueProfile> ReadCatalogueFile(const std::filesystem::path& path);
 
 // The profiles as CSV (name,series,Ix,Wx,An,mass,dxf, CRLF-free, fields with a
