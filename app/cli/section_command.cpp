@@ -1,6 +1,7 @@
 #include "section_command.h"
 
 #include <array>
+#include <optional>
 #include <charconv>
 #include <string_view>
 #include <vector>
@@ -114,11 +115,52 @@ CLI::App* AddSectionCommand(CLI::App& app, TSectionCommandOptions& o) {
     cmd->add_flag("--json", o.json, "Print JSON: A, cx, cy, Ix, Iy, Ixy, Wx, Wy, ... in mm");
     cmd->add_option("--tube", o.tube, "A rectangular tube BxHxT (width along x, depth along y, wall), in mm");
     cmd->add_option("--radius", o.radius, "The tube's outer corner radius, mm (inside: radius - wall, at least 0)");
+    cmd->add_option("--insert", o.insert,
+                    "A steel tube BxHxT inside the --tube's chamber, centred: its properties apart (78.5 kN/m³)");
     cmd->add_option("--round", o.round, "A round tube DxT (outer diameter, wall), in mm");
     cmd->add_option("--unit-weight", o.unitWeight, "The material's unit weight for the weight per metre, kN/m³")
         ->capture_default_str();
     return cmd;
 }
+
+namespace {
+
+// The JSON members of one section's properties (no braces).
+std::string PropertiesJson(const section::TSectionProperties& p, double unitWeight) {
+    const section::TReportTexts texts = section::ReportTexts(p);
+    return "\"A\":" + JsonNumber(p.area) + ",\"cx\":" + JsonNumber(p.cx) + ",\"cy\":" + JsonNumber(p.cy) +
+           ",\"Ix\":" + JsonNumber(p.ix) + ",\"Iy\":" + JsonNumber(p.iy) + ",\"Ixy\":" + JsonNumber(p.ixy) +
+           ",\"Wx\":" + JsonNumber(p.wx) + ",\"Wy\":" + JsonNumber(p.wy) + ",\"I1\":" + JsonNumber(p.i1) +
+           ",\"I2\":" + JsonNumber(p.i2) +
+           ",\"principalAngle\":" + JsonNumber(p.principalAngle * (180 / section::kPi)) +
+           ",\"yExtreme\":" + JsonNumber(p.yExtreme) + ",\"xExtreme\":" + JsonNumber(p.xExtreme) +
+           ",\"weightPerMetre\":" + JsonNumber(section::WeightPerMetre(p.area, unitWeight)) +
+           ",\"report\":{\"Ix\":" + JsonString(texts.ix) + ",\"Wx\":" + JsonString(texts.wx) +
+           ",\"An\":" + JsonString(texts.an) + "}";
+}
+
+void WriteProperties(const section::TSectionProperties& p, double unitWeight, std::ostream& out) {
+    const section::TReportTexts texts = section::ReportTexts(p);
+    out << "A   = " << NumberText(p.area) << " mm²\n"
+        << "cx  = " << NumberText(p.cx) << " mm, cy = " << NumberText(p.cy) << " mm\n"
+        << "Ix  = " << NumberText(p.ix) << " mm⁴\n"
+        << "Iy  = " << NumberText(p.iy) << " mm⁴\n"
+        << "Ixy = " << NumberText(p.ixy) << " mm⁴\n"
+        << "I1  = " << NumberText(p.i1) << " mm⁴, I2 = " << NumberText(p.i2) << " mm⁴, I1's axis at "
+        << NumberText(p.principalAngle * (180 / section::kPi)) << "° from x\n"
+        << "Wx  = " << NumberText(p.wx) << " mm³ (furthest fibre " << NumberText(p.yExtreme) << " mm from x)\n"
+        << "Wy  = " << NumberText(p.wy) << " mm³ (furthest fibre " << NumberText(p.xExtreme) << " mm from y)\n"
+        << "weight = " << NumberText(section::WeightPerMetre(p.area, unitWeight)) << " kN/m (" << NumberText(unitWeight)
+        << " kN/m³)\n"
+        << "report: Ix = " << texts.ix << " cm⁴, Wx = " << texts.wx << " cm³, An = " << texts.an << " cm²\n";
+}
+
+section::TSection Turned(section::TSection s, int rotate) {
+    for (int turn = 0; turn < ((rotate + 360) % 360) / 90; ++turn) s = section::QuarterTurned(s);
+    return s;
+}
+
+}  // namespace
 
 int RunSectionCommand(const TSectionCommandOptions& o, std::ostream& out, std::ostream& err) {
     const int sources = (o.drawing ? 1 : 0) + (o.tube ? 1 : 0) + (o.round ? 1 : 0);
@@ -126,8 +168,8 @@ int RunSectionCommand(const TSectionCommandOptions& o, std::ostream& out, std::o
         err << "zantrel-cli section: give one drawing, --tube or --round\n";
         return kExitError;
     }
-    if (o.radius != 0 && !o.tube) {
-        err << "zantrel-cli section: --radius belongs to --tube\n";
+    if ((o.radius != 0 || o.insert) && !o.tube) {
+        err << "zantrel-cli section: --radius and --insert belong to --tube\n";
         return kExitError;
     }
     if (!(o.unitWeight > 0)) {
@@ -136,36 +178,29 @@ int RunSectionCommand(const TSectionCommandOptions& o, std::ostream& out, std::o
     }
     try {
         TNamedSection named = ChosenSection(o);
-        for (int turn = 0; turn < ((o.rotate + 360) % 360) / 90; ++turn)
-            named.section = section::QuarterTurned(named.section);
-        const section::TSectionProperties p = section::ComputeSectionProperties(named.section);
-        const section::TReportTexts texts = section::ReportTexts(p);
-        const double weight = section::WeightPerMetre(p.area, o.unitWeight);
-        const double degrees = p.principalAngle * (180 / section::kPi);
+        // A steel insert: its own properties, not combined with the tube's.
+        std::optional<section::TSectionProperties> steel;
+        if (o.insert) {
+            const std::vector<double> d = Dimensions(*o.insert, 3, "--insert");
+            const std::vector<double> t = Dimensions(*o.tube, 3, "--tube");
+            const section::TTubeWithInsert both =
+                section::RectangularTubeWithInsert({t[0], t[1], t[2], o.radius}, {d[0], d[1], d[2]});
+            steel = section::ComputeSectionProperties(Turned(both.steel, o.rotate));
+        }
+        const section::TSectionProperties p = section::ComputeSectionProperties(Turned(named.section, o.rotate));
         if (o.json) {
-            out << "{\"A\":" << JsonNumber(p.area) << ",\"cx\":" << JsonNumber(p.cx) << ",\"cy\":" << JsonNumber(p.cy)
-                << ",\"Ix\":" << JsonNumber(p.ix) << ",\"Iy\":" << JsonNumber(p.iy) << ",\"Ixy\":" << JsonNumber(p.ixy)
-                << ",\"Wx\":" << JsonNumber(p.wx) << ",\"Wy\":" << JsonNumber(p.wy) << ",\"I1\":" << JsonNumber(p.i1)
-                << ",\"I2\":" << JsonNumber(p.i2) << ",\"principalAngle\":" << JsonNumber(degrees)
-                << ",\"yExtreme\":" << JsonNumber(p.yExtreme) << ",\"xExtreme\":" << JsonNumber(p.xExtreme)
-                << ",\"weightPerMetre\":" << JsonNumber(weight) << ",\"report\":{\"Ix\":" << JsonString(texts.ix)
-                << ",\"Wx\":" << JsonString(texts.wx) << ",\"An\":" << JsonString(texts.an)
-                << "},\"section\":" << JsonString(named.name) << "}\n";
+            out << "{" << PropertiesJson(p, o.unitWeight);
+            if (steel) out << ",\"steel\":{" << PropertiesJson(*steel, section::kSteelUnitWeight) << "}";
+            out << ",\"section\":" << JsonString(named.name) << "}\n";
             return kExitPassed;
         }
-        out << "section: " << EscapeControls(named.name)
-            << (o.rotate != 0 ? ", turned " + std::to_string(o.rotate) + "°" : "") << '\n'
-            << "A   = " << NumberText(p.area) << " mm²\n"
-            << "cx  = " << NumberText(p.cx) << " mm, cy = " << NumberText(p.cy) << " mm\n"
-            << "Ix  = " << NumberText(p.ix) << " mm⁴\n"
-            << "Iy  = " << NumberText(p.iy) << " mm⁴\n"
-            << "Ixy = " << NumberText(p.ixy) << " mm⁴\n"
-            << "I1  = " << NumberText(p.i1) << " mm⁴, I2 = " << NumberText(p.i2) << " mm⁴, I1's axis at "
-            << NumberText(degrees) << "° from x\n"
-            << "Wx  = " << NumberText(p.wx) << " mm³ (furthest fibre " << NumberText(p.yExtreme) << " mm from x)\n"
-            << "Wy  = " << NumberText(p.wy) << " mm³ (furthest fibre " << NumberText(p.xExtreme) << " mm from y)\n"
-            << "weight = " << NumberText(weight) << " kN/m (" << NumberText(o.unitWeight) << " kN/m³)\n"
-            << "report: Ix = " << texts.ix << " cm⁴, Wx = " << texts.wx << " cm³, An = " << texts.an << " cm²\n";
+        const std::string turned = o.rotate != 0 ? ", turned " + std::to_string(o.rotate) + "°" : "";
+        out << "section: " << EscapeControls(named.name) << turned << '\n';
+        WriteProperties(p, o.unitWeight, out);
+        if (steel) {
+            out << "\nsteel insert " << EscapeControls(*o.insert) << turned << " (not combined with the tube)\n";
+            WriteProperties(*steel, section::kSteelUnitWeight, out);
+        }
         return kExitPassed;
     } catch (const ESectionError& e) {
         err << "zantrel-cli section: " << EscapeControls(e.what()) << '\n';

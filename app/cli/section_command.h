@@ -3,6 +3,7 @@
 // parametric shape, in mm, and the report's Ix, Wx and An texts.
 //
 //   zantrel-cli section --tube 60x120x3            the tube's properties, as text
+//   zantrel-cli section --tube 60x150x3 --insert 50x100x5   and a steel insert's, apart
 //   zantrel-cli section mullion.dxf --layer PROFILE --rotate 90 --json
 //   -> {"A":1044,"cx":0,"cy":0,"Ix":1973052,...} (numbers with 17 significant digits)
 
@@ -21,8 +22,9 @@ struct TSectionCommandOptions {
     bool json = false;
     std::optional<std::string> tube;  // "BxHxT"
     double radius = 0;
-    std::optional<std::string> round;  // "DxT"
-    double unitWeight = 28.0;          // kN/m³
+    std::optional<std::string> insert;  // "BxHxT": a steel tube inside --tube
+    std::optional<std::string> round;   // "DxT"
+    double unitWeight = 28.0;           // kN/m³
 };
 
 // Adds the subcommand and its options to app.
