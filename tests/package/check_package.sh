@@ -218,7 +218,7 @@ for page in zantrel zantrel-cli; do
     grep -q "^NAME" "$scratch/$page.man.txt" || fail "man $page has no NAME section"
     grep -q "Zantrel $version" "$scratch/$page.man.txt" || fail "man $page does not name version $version"
 done
-for command in report preselect loads session batch; do
+for command in report preselect loads section session batch; do
     # the subcommands listed in --help, then each one's own options
     grep -q "^  $command" "$scratch/help.txt" || fail "zantrel-cli --help does not list $command"
     grep -qw -- "$command" "$scratch/zantrel-cli.man.txt" || fail "man zantrel-cli does not describe $command"

@@ -25,6 +25,8 @@
 #include "loads_command.h"
 #include "message_text.h"
 #include "model_names.h"
+#include "catalogue_choice.h"
+#include "section_command.h"
 #include "session_command.h"
 #include "summary_encoding.h"
 #include "usage_error.h"
@@ -219,6 +221,9 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
                                              "and the reference series (status 0, 2 error, "
                                              "3 warned: see standard error)");
     AddSingleCommandOptions(*preselect, preselectOptions);
+    std::optional<std::string> catalogue;
+    preselect->add_option("--catalogue", catalogue,
+                          "A profile catalogue (CSV or JSON): also list its lightest profiles that meet Wx and Ix");
 
     TLoadsOptions loadsOptions;
     CLI::App* loads = AddLoadsCommand(app, loadsOptions);
@@ -231,6 +236,9 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
     session->footer(
         R"(Document: {"separator": ".", "commands": [{"command": "calculate" | "preselect",)"
         R"( "model": "simple" | "double" | "单跨" | "双跨", "material": TEXT, "fields": {NAME: TEXT, ...}}, ...]})");
+
+    TSectionCommandOptions sectionOptions;
+    CLI::App* section = AddSectionCommand(app, sectionOptions);
 
     std::string schedule;
     std::optional<std::string> reportsDirectory;
@@ -283,7 +291,7 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
             command.site = ReportSite(reportSite, reportOptions.assignments);
             return RunReport(command, out, err);
         }
-        if (*preselect) return RunPreselect(SingleCommand(preselectOptions), out, err);
+        if (*preselect) return RunPreselectCommand(SingleCommand(preselectOptions), catalogue, out, err);
         if (*loads) return RunLoads(loadsOptions, out, err);
         if (*session) {
             if (sessionFile == "-") return RunSession(in, out, err);
@@ -300,6 +308,7 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
             }
             return RunSession(file, out, err);
         }
+        if (*section) return RunSectionCommand(sectionOptions, out, err);
         if (*batch)
             return RunBatchCommand(schedule, reportsDirectory, format, batchSeparator, batchTitle, encoding, in, out,
                                    err);

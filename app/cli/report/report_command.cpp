@@ -66,7 +66,8 @@ int RunReport(const TSingleCommand& command, std::ostream& out, std::ostream& er
     return status;
 }
 
-int RunPreselect(const TSingleCommand& command, std::ostream& out, std::ostream& err) {
+int RunPreselect(const TSingleCommand& command, std::ostream& out, std::ostream& err,
+                 const TPreselectAppendix& appendix) {
     TMemoryWindow window(command.separator);
     TDesignSession session;
     const TMullionCheck check = CheckMullion(window, session, command.settings, TMullionCommand::Preselect);
@@ -76,6 +77,7 @@ int RunPreselect(const TSingleCommand& command, std::ostream& out, std::ostream&
         return kExitError;
     }
     for (const std::string& line : window.Preselection().Lines()) out << line << '\n';
+    if (appendix) appendix(session.Data(), out);
     return check.warnings.empty() ? kExitPassed : kExitWarned;
 }
 

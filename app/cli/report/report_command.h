@@ -2,10 +2,12 @@
 // The engineer's use: one Calculate or one pre-selection in a fresh window.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 
+#include "design_data.h"
 #include "report_document.h"
 #include "site_load_options.h"
 #include "title_block.h"
@@ -36,8 +38,14 @@ struct TSingleCommand {
 // derivation's lines stand ahead of the report.
 int RunReport(const TSingleCommand& command, std::ostream& out, std::ostream& err);
 
-// The section pre-selection: prints its six lines. Returns 0, 3 when it warned,
-// or 2 on an error (message to err as under RunReport, nothing to out).
-int RunPreselect(const TSingleCommand& command, std::ostream& out, std::ostream& err);
+// What follows the pre-selection's lines, given the record holding the
+// required Wx and Ix (e.g. the lightest profiles of a catalogue).
+using TPreselectAppendix = std::function<void(const TDesignData& data, std::ostream& out)>;
+
+// The section pre-selection: prints its six lines, then the appendix if there
+// is one. Returns 0, 3 when it warned, or 2 on an error (message to err as
+// under RunReport, nothing to out).
+int RunPreselect(const TSingleCommand& command, std::ostream& out, std::ostream& err,
+                 const TPreselectAppendix& appendix = {});
 
 }  // namespace zantrel::cli
