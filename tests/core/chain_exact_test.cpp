@@ -108,6 +108,21 @@ void ExpectExact(const TChainInput& input, const TDesignData& data) {
     const mpq_class forceScale = q * hMax, momentScale = q * hMax * hMax;
     const mpq_class top = pieces.back().bottom + pieces.back().length;
 
+    // The one-bracket chain is determinate: each piece balances about its
+    // bracket from the top down, F = (q (p^2 - a^2)/2 - T a)/p, and the
+    // linear system must give exactly that.
+    if (input.model == TChainModel::cmDeterminate) {
+        const mpq_class a(input.joint);
+        mpq_class T = 0;
+        for (std::size_t k = pieces.size(); k-- > 0;) {
+            const mpq_class& p = pieces[k].p.front();
+            const mpq_class F = (q * (p * p - a * a) / 2 - T * a) / p;
+            EXPECT_EQ(pieces[k].F, F) << "piece " << k + 1;
+            EXPECT_EQ(pieces[k].R.front(), q * pieces[k].length + T - F) << "piece " << k + 1;
+            T = F;
+        }
+    }
+
     // Supports, foot first, and joints.
     std::vector<TExactPoint> supports{{0, pieces.front().F}};
     for (const TExactPiece& piece : pieces)
