@@ -44,13 +44,24 @@ struct TPieceSegments {
 };
 
 TExtended MomentAt(const TSegment& s, TExtended g, TExtended t) { return s.M0 + t * (s.V0 - t * g / 2); }
-TExtended MomentSlope(const TSegment& s, TExtended g, TExtended t) { return s.V0 - g * t; }
-TExtended SlopeAt(const TSegment& s, TExtended g, TExtended t) {
-    return s.phi0 + t * (-s.M0 + t * (-s.V0 / 2 + t * g / 6));
-}
-TExtended DeflectionAt(const TSegment& s, TExtended g, TExtended t) {
-    return s.y0 + t * (s.phi0 + t * (-s.M0 / 2 + t * (-s.V0 / 6 + t * g / 24)));
-}
+
+// The curves of a segment under g, their coefficients formed once.
+class TSegmentCurves {
+public:
+    TSegmentCurves(const TSegment& s, TExtended g)
+        : s_(s), g_(g), b2_(-s.V0 / 2), b3_(g / 6), a2_(-s.M0 / 2), a3_(-s.V0 / 6), a4_(g / 24) {}
+    TExtended Moment(TExtended t) const { return MomentAt(s_, g_, t); }
+    TExtended MomentSlope(TExtended t) const { return s_.V0 - g_ * t; }
+    // phi(t) = phi0 - M0 t - V0 t^2/2 + g t^3/6
+    TExtended Slope(TExtended t) const { return s_.phi0 + t * (-s_.M0 + t * (b2_ + t * b3_)); }
+    // y(t) = y0 + phi0 t - M0 t^2/2 - V0 t^3/6 + g t^4/24
+    TExtended Deflection(TExtended t) const { return s_.y0 + t * (s_.phi0 + t * (a2_ + t * (a3_ + t * a4_))); }
+    const TSegment& Segment() const { return s_; }
+
+private:
+    const TSegment& s_;
+    TExtended g_, b2_, b3_, a2_, a3_, a4_;
+};
 
 std::vector<TPiece> ChainGeometry(const TChainInput& input) {
     const bool two = input.model == TChainModel::cmOnceIndeterminate;
@@ -162,7 +173,7 @@ TPieceSegments PieceSegments(const TPiece& p, TExtended a, TExtended La, TExtend
         high.M0 = M2;
         high.V0 = V2;
         high.y0 = 0;
-        high.phi0 = SlopeAt(low, g, x);
+        high.phi0 = TSegmentCurves(low, g).Slope(x);
         s.count = 2;
     } else {
         const TExtended p1 = p.p1, l = La;
@@ -201,19 +212,25 @@ TPieceSegments PieceSegments(const TPiece& p, TExtended a, TExtended La, TExtend
         high.phi0 = theta2;
         s.count = 3;
     }
-    s.yTip = DeflectionAt(s.segment[s.count - 1], g, a);
+    s.yTip = TSegmentCurves(s.segment[s.count - 1], g).Deflection(a);
     return s;
 }
 
-// The root of f in (lo, hi), where f is monotone and changes sign: Newton
-// steps kept inside the bracket, halving where a step would leave it, until
-// a step is below 2^-63 of the segment or the bracket cannot be halved. The
-// rule depends on nothing but the values, so every path finds the same bits.
+bool OppositeSigns(TExtended a, TExtended b) { return (a < 0 && b > 0) || (a > 0 && b < 0); }
+
+// The root of f in (lo, hi), where f changes sign once (fLo = f(lo), fHi =
+// f(hi) of opposite signs): Newton steps from the secant point, kept inside
+// the shrinking bracket and replaced by halving where one would leave it,
+// until a step is below 2^-58 of scale (a few units in the last place of
+// the root, above the rounding noise of f there) or the bracket cannot be
+// halved. The rule depends on nothing but the values,
+// so every path finds the same bits.
 template <class Fn, class Dfn>
-TExtended MonotoneRoot(Fn f, Dfn df, TExtended lo, TExtended hi, TExtended scale) {
-    const TExtended tolerance = scale / TExtended(std::uint64_t{1} << 63);
-    const bool loNegative = f(lo) < 0;
-    TExtended x = lo + (hi - lo) / 2;
+TExtended BracketedRoot(Fn f, Dfn df, TExtended lo, TExtended hi, TExtended fLo, TExtended fHi, TExtended scale) {
+    const TExtended tolerance = scale / TExtended(std::uint64_t{1} << 58);
+    const bool loNegative = fLo < 0;
+    TExtended x = lo + (hi - lo) * (fLo / (fLo - fHi));
+    if (!(x > lo && x < hi)) x = lo + (hi - lo) / 2;
     for (int iteration = 0; iteration < 200; ++iteration) {
         const TExtended fx = f(x);
         if (fx == 0) return x;
@@ -228,7 +245,7 @@ TExtended MonotoneRoot(Fn f, Dfn df, TExtended lo, TExtended hi, TExtended scale
             const TExtended step = fx / slope;
             next = x - step;
             newton = next > lo && next < hi;
-            if (newton && Abs(step) <= tolerance) return next;
+            if (Abs(step) <= tolerance) return newton ? next : x;
         }
         if (!newton) {
             next = lo + (hi - lo) / 2;
@@ -240,51 +257,57 @@ TExtended MonotoneRoot(Fn f, Dfn df, TExtended lo, TExtended hi, TExtended scale
 }
 
 // Where the deflection of a segment may be largest: its ends and the zeros
-// of its slope. The slope's derivative is -M, so the slope is monotone
-// between the zeros of M (M is a parabola, monotone on either side of its
-// vertex); each sign change of the slope there holds one zero.
+// of its slope phi. As phi'' = g t - V0, phi is concave before the point of
+// zero shear t_v = V0/g and convex after it. On such a stretch a change of
+// sign between the ends means one zero; equal signs mean none, unless phi
+// turns back in between (its derivative -M changes sign): then the turning
+// point, a zero of M, splits the stretch into two that each hold at most one.
 struct TDeflectionPeak {
     TExtended y, t;
 };
 
 TDeflectionPeak SegmentDeflectionPeak(const TSegment& s, TExtended g) {
-    TDeflectionPeak best{DeflectionAt(s, g, 0), 0};
+    const TSegmentCurves c(s, g);
+    TDeflectionPeak best{s.y0, 0};
     const auto consider = [&](TExtended t) {
-        const TExtended y = DeflectionAt(s, g, t);
+        const TExtended y = c.Deflection(t);
         if (Abs(y) > Abs(best.y)) best = {y, t};
     };
     consider(s.length);
 
-    std::array<TExtended, 5> breaks{};
-    std::size_t count = 0;
-    breaks[count++] = 0;
-    const auto moment = [&](TExtended t) { return MomentAt(s, g, t); };
-    const auto momentSlope = [&](TExtended t) { return MomentSlope(s, g, t); };
-    const auto addMomentZero = [&](TExtended lo, TExtended hi) {
-        const TExtended mLo = moment(lo), mHi = moment(hi);
-        if ((mLo < 0 && mHi > 0) || (mLo > 0 && mHi < 0))
-            breaks[count++] = MonotoneRoot(moment, momentSlope, lo, hi, s.length);
+    const auto moment = [&](TExtended t) { return c.Moment(t); };
+    const auto momentSlope = [&](TExtended t) { return c.MomentSlope(t); };
+    const auto slope = [&](TExtended t) { return c.Slope(t); };
+    const auto slopeSlope = [&](TExtended t) { return -c.Moment(t); };
+    const auto zeroBetween = [&](TExtended lo, TExtended hi, TExtended sLo, TExtended sHi) {
+        if (OppositeSigns(sLo, sHi)) consider(BracketedRoot(slope, slopeSlope, lo, hi, sLo, sHi, s.length));
     };
-    if (g > 0) {
-        const TExtended vertex = s.V0 / g;
-        if (vertex > 0 && vertex < s.length) {
-            addMomentZero(0, vertex);
-            breaks[count++] = vertex;
-            addMomentZero(vertex, s.length);
-        } else {
-            addMomentZero(0, s.length);
+    const auto stretch = [&](TExtended lo, TExtended hi, TExtended sLo, TExtended sHi) {
+        if (OppositeSigns(sLo, sHi)) {
+            zeroBetween(lo, hi, sLo, sHi);
+            return;
         }
-    } else {
-        addMomentZero(0, s.length);
-    }
-    breaks[count++] = s.length;
+        const TExtended mLo = moment(lo), mHi = moment(hi);
+        if (!OppositeSigns(mLo, mHi)) return;
+        const TExtended turn = BracketedRoot(moment, momentSlope, lo, hi, mLo, mHi, s.length);
+        const TExtended sTurn = slope(turn);
+        if (sTurn == 0) {
+            consider(turn);
+            return;
+        }
+        zeroBetween(lo, turn, sLo, sTurn);
+        zeroBetween(turn, hi, sTurn, sHi);
+    };
 
-    const auto slope = [&](TExtended t) { return SlopeAt(s, g, t); };
-    const auto slopeSlope = [&](TExtended t) { return -MomentAt(s, g, t); };
-    for (std::size_t i = 0; i + 1 < count; ++i) {
-        const TExtended lo = breaks[i], hi = breaks[i + 1];
-        const TExtended sLo = slope(lo), sHi = slope(hi);
-        if ((sLo < 0 && sHi > 0) || (sLo > 0 && sHi < 0)) consider(MonotoneRoot(slope, slopeSlope, lo, hi, s.length));
+    const TExtended s0 = slope(0), sL = slope(s.length);
+    const TExtended vertex = g > 0 ? s.V0 / g : TExtended(0);
+    if (g > 0 && vertex > 0 && vertex < s.length) {
+        const TExtended sV = slope(vertex);
+        if (sV == 0) consider(vertex);
+        stretch(0, vertex, s0, sV);
+        stretch(vertex, s.length, sV, sL);
+    } else {
+        stretch(0, s.length, s0, sL);
     }
     return best;
 }
