@@ -16,4 +16,16 @@ std::string_view ModelName(TMechanicalModel model) {
     return kModelNames.front().name;
 }
 
+std::optional<TChainModel> ChainModelFromName(std::string_view name) {
+    for (const auto& entry : kChainModelNames)
+        if (EqualsIgnoringAsciiCase(name, entry.name) || name == entry.chineseName) return entry.model;
+    return std::nullopt;
+}
+
+std::string_view ChainModelName(TChainModel model) {
+    for (const auto& entry : kChainModelNames)
+        if (entry.model == model) return entry.name;
+    return kChainModelNames.front().name;
+}
+
 }  // namespace zantrel

@@ -27,6 +27,11 @@ void WriteReportHeader(TReportWriter& report, TMechanicalModel model, std::strin
         report.Line("7、立柱材质：", materialText);
         report.Line("8、材料塑性发展系数γ：", plasticFactorText);
     }
+    WriteLoadAndSectionEcho(report);
+}
+
+void WriteLoadAndSectionEcho(TReportWriter& report) {
+    using D = TDesignData;
     report.Line("[荷载信息]");
     report.Line("1、风荷载标准值Wk：", &D::Wk, "KN/m^2");
     report.Line("2、地震荷载标准值Ek：", &D::Ek, "KN/m^2");

@@ -14,4 +14,8 @@ namespace zantrel {
 void WriteReportHeader(TReportWriter& report, TMechanicalModel model, std::string_view materialText,
                        std::string_view plasticFactorText);
 
+// The input echo every model shares after its basic information: the loads
+// and factors, the section properties, and "[计算]" (15 lines).
+void WriteLoadAndSectionEcho(TReportWriter& report);
+
 }  // namespace zantrel

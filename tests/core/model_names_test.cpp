@@ -26,5 +26,23 @@ TEST(ModelNames, TheEnglishNameReadsBack) {
     }
 }
 
+// The chains have names of their own; the single mullion's table keeps its two.
+TEST(ModelNames, ChainNames) {
+    const std::pair<const char*, TChainModel> accepted[] = {
+        {"chain", TChainModel::cmDeterminate},
+        {"CHAIN", TChainModel::cmDeterminate},
+        {"多跨静定", TChainModel::cmDeterminate},
+        {"chain-double", TChainModel::cmOnceIndeterminate},
+        {"Chain-Double", TChainModel::cmOnceIndeterminate},
+        {"多跨超静定", TChainModel::cmOnceIndeterminate},
+    };
+    for (const auto& [name, model] : accepted) EXPECT_EQ(ChainModelFromName(name), model) << name;
+    for (const char* refused : {"", "simple", "double", "chain double", "chain-", "多跨"})
+        EXPECT_EQ(ChainModelFromName(refused), std::nullopt) << refused;
+    for (const auto& entry : kChainModelNames) EXPECT_EQ(ChainModelFromName(ChainModelName(entry.model)), entry.model);
+    EXPECT_EQ(kModelNames.size(), 2u);
+    EXPECT_EQ(ModelFromName("chain"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace zantrel

@@ -14,6 +14,7 @@
 #include <CLI/CLI.hpp>
 
 #include "batch_command.h"
+#include "chain_command.h"
 #include "document_output.h"
 #include "project_file.h"
 #include "material_presets.h"
@@ -77,8 +78,9 @@ void AddSingleCommandOptions(CLI::App& command, TSingleCommandOptions& options) 
     command.add_option("--model", options.model, "The mechanical model: simple (单跨简支) or double (双跨梁)")
         ->check(CLI::Validator(
             [](std::string& name) {
-                return ModelFromName(name) ? std::string()
-                                           : "unknown model \"" + name + "\" (use " + std::string(kModelNameList) + ")";
+                return ModelFromName(name) || ChainModelFromName(name)
+                           ? std::string()
+                           : "unknown model \"" + name + "\" (use " + std::string(kModelNameList) + ")";
             },
             "MODEL"));
     command.add_option("--material", options.material,
@@ -214,6 +216,13 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
     AddDocumentOptions(*report, reportOptions);
     TSiteLoadOptions reportSite;
     AddSiteLoadOptions(*report, reportSite, false);
+    TChainCommand chainOptions;
+    report->add_option("--storeys", chainOptions.storeys,
+                       "--model chain or chain-double (多跨静定, 多跨超静定): the storeys the mullion runs through");
+    report->add_option("--storey-height", chainOptions.heights,
+                       "The storeys' heights in m: one for all, or one a storey from the bottom, parted by commas");
+    report->add_option("--joint", chainOptions.joint, "The sleeve joint's height a above each slab in m");
+    report->add_flag("--json", chainOptions.json, "A chain's results as one JSON object instead of its report");
 
     TSingleCommandOptions preselectOptions;
     CLI::App* preselect = app.add_subcommand("preselect",
@@ -287,6 +296,16 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
 
     try {
         if (*report) {
+            if (const auto chain = reportOptions.model ? ChainModelFromName(*reportOptions.model) : std::nullopt) {
+                if (ReportSite(reportSite, reportOptions.assignments))
+                    throw TUsageError("--model chain and chain-double take Wk and Ek as fields, not from the site");
+                chainOptions.model = *chain;
+                return RunChainReport(SingleCommand(reportOptions), chainOptions, out, err);
+            }
+            if (chainOptions.storeys || chainOptions.heights || chainOptions.joint || chainOptions.json)
+                throw TUsageError(
+                    "--storeys, --storey-height, --joint and --json belong to --model chain or "
+                    "chain-double");
             TSingleCommand command = SingleCommand(reportOptions);
             command.site = ReportSite(reportSite, reportOptions.assignments);
             return RunReport(command, out, err);

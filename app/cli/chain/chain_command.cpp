@@ -1,0 +1,81 @@
+#include "chain_command.h"
+
+#include <vector>
+
+#include "chain_json.h"
+#include "chain_report.h"
+#include "chain_solution.h"
+#include "errors.h"
+#include "exit_status.h"
+#include "input_fields.h"
+#include "message_text.h"
+#include "parse_number.h"
+#include "tool_messages.h"
+#include "report_document.h"
+#include "usage_error.h"
+
+namespace zantrel::cli {
+namespace {
+
+// A number of the command line, a failure named after its field.
+double Number(const std::string& text, const std::string& separator, TChainField field, const char* name) {
+    try {
+        return StoreDouble(ParseNumber(text, separator));
+    } catch (const ECalculationError& e) {
+        throw EChainInputError(field, std::string(name) + ": " + e.Message());
+    }
+}
+
+std::vector<double> Heights(const std::string& text, const std::string& separator) {
+    const char between = separator == "," ? ';' : ',';
+    std::vector<double> heights;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find(between, start);
+        heights.push_back(Number(text.substr(start, end - start), separator, TChainField::cfHeights, "storey heights"));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return heights;
+}
+
+}  // namespace
+
+int RunChainReport(const TSingleCommand& command, const TChainCommand& chain, std::ostream& out, std::ostream& err) {
+    if (command.format || command.output)
+        throw TUsageError(
+            "the report of a chain is printed as text (or --json); --format and --output are not "
+            "offered for it");
+    if (!chain.storeys || !chain.heights || !chain.joint)
+        throw TUsageError("a chain needs --storeys, --storey-height and --joint");
+    TMemoryWindow window(command.separator);
+    ApplySettings(window, command.settings);
+    try {
+        TDesignData data;
+        ReadDesignInputs(window, data);
+        TChainInput input;
+        input.model = chain.model;
+        input.storeys = *chain.storeys;
+        input.heights = Heights(*chain.heights, command.separator);
+        input.joint = Number(*chain.joint, command.separator, TChainField::cfJoint, "joint a");
+        input.La = data.La;
+        const TChainResult result = SolveChain(input, data);
+        if (chain.json) {
+            out << ChainResultJson(input, result) << '\n';
+        } else {
+            TStringMemo report, conclusion;
+            WriteChainReport(report, conclusion, input, result, window.MaterialText(),
+                             window.FieldText(TInputField::GammaP), command.separator);
+            TReportDocument document;
+            document.report = report.LinesCopy();
+            document.conclusion = conclusion.LinesCopy();
+            out << RenderPlainText(document);
+        }
+        return result.strengthOk && result.deflectionOk ? kExitPassed : kExitCheckFailed;
+    } catch (const ECalculationError& e) {
+        err << EscapeControls(ErrorMessage(e.Message(), e.Field())) << '\n';
+        return kExitError;
+    }
+}
+
+}  // namespace zantrel::cli
