@@ -45,6 +45,7 @@ expected_files() {
         lib/zantrel/modules/zantrel-page-formats.so \
         share/doc/zantrel/changelog.gz \
         share/doc/zantrel/copyright \
+        share/zantrel/使用说明.html \
         share/man/man1/zantrel.1.gz \
         share/man/man1/zantrel-cli.1.gz \
         "share/applications/$app_id.desktop" \
