@@ -21,6 +21,7 @@
 #include "error_box.h"
 #include "fonts.h"
 #include "form_command_view.h"
+#include "help_window.h"
 #include "images.h"
 #include "input_edits.h"
 #include "material_presets.h"
@@ -157,6 +158,7 @@ TForm1::TForm1(QWidget* parent)
     ConnectHandlers();
     documents_ = new TWindowDocuments(*this);
     for (TMemoEdit* memo : {Memo1, Memo2, Memo3}) documents_->ExtendMenu(*memo);
+    InstallGuideShortcut(*this);
     NameControlsForAssistiveTechnology(*this);
     RadioGroup1->Item(RadioGroup1->ItemIndex())->setFocus();
 }
