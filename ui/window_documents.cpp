@@ -45,14 +45,14 @@ QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The five formats in the file dialog, PDF first; the extension of each.
+// The formats in the file dialog, PDF first; the extension of each.
 struct TFileFilter {
     const char* filter;
     const char* extension;
 };
 constexpr TFileFilter kReportFilters[] = {
     {"PDF 文档 (*.pdf)", ".pdf"}, {"ODF 文本文档 (*.odt)", ".odt"}, {"HTML 网页 (*.html *.htm)", ".html"},
-    {"纯文本 (*.txt)", ".txt"},   {"Markdown (*.md)", ".md"},
+    {"纯文本 (*.txt)", ".txt"},   {"Markdown (*.md)", ".md"},       {"Word 文档 (*.docx)", ".docx"},
 };
 
 QString ReportFilters() {
@@ -126,7 +126,7 @@ void TWindowDocuments::SaveReportTo(const QString& path) const {
     const std::string name = path.toStdString();
     const auto format = DocumentFormatOfFileName(name);
     if (!format)
-        throw std::runtime_error("cannot tell the format of " + name + " (use .pdf, .odt, .html, .txt or .md)");
+        throw std::runtime_error("cannot tell the format of " + name + " (use .pdf, .odt, .html, .txt, .md or .docx)");
     WriteWholeFile(std::filesystem::path(name), RenderAnyDocument(Document(), *format));
 }
 

@@ -56,15 +56,15 @@ struct TSingleCommandOptions {
 
 std::optional<TDocumentFormat> CheckedFormatName(const std::string& name) {
     const auto format = DocumentFormatOfName(name);
-    if (!format) throw TUsageError("unknown document format \"" + name + "\" (use txt, md, html, odt or pdf)");
+    if (!format) throw TUsageError("unknown document format \"" + name + "\" (use txt, md, html, odt, pdf or docx)");
     return format;
 }
 
 void AddDocumentOptions(CLI::App& command, TSingleCommandOptions& options) {
     command.add_option("--output", options.output,
-                       "Write the report document to FILE (txt, md, html, odt or pdf by its extension) "
+                       "Write the report document to FILE (txt, md, html, odt, pdf or docx by its extension) "
                        "instead of printing it");
-    command.add_option("--format", options.format, "The document's format: txt, md, html, odt or pdf");
+    command.add_option("--format", options.format, "The document's format: txt, md, html, odt, pdf or docx");
     command.add_option("--project", options.project, "The project's name, for the title block");
     command.add_option("--location", options.location, "The mullion's id or place, for the title block");
     command.add_option("--engineer", options.engineer, "The engineer, for the title block");
@@ -116,7 +116,7 @@ TSingleCommand SingleCommand(const TSingleCommandOptions& options) {
         if (!command.format) command.format = DocumentFormatOfFileName(*options.output);
         if (!command.format)
             throw TUsageError("cannot tell the document format from \"" + *options.output +
-                              "\" (end it in .txt, .md, .html, .odt or .pdf, or give --format)");
+                              "\" (end it in .txt, .md, .html, .odt, .pdf or .docx, or give --format)");
     }
     if (command.format) PrepareFormat(*command.format);
     return command;
@@ -210,8 +210,8 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
                                          "3 any row warned)");
     batch->add_option("schedule", schedule, "The schedule: CSV with a header row (- reads standard input)")->required();
     batch->add_option("--reports", reportsDirectory, "Write each mullion's report to DIR/<id>.txt (or another format)");
-    batch->add_option("--format", format, "The report files' form: txt, md, html, odt or pdf")
-        ->check(CLI::IsMember({"txt", "md", "html", "odt", "pdf"}));
+    batch->add_option("--format", format, "The report files' form: txt, md, html, odt, pdf or docx")
+        ->check(CLI::IsMember({"txt", "md", "html", "odt", "pdf", "docx"}));
     batch->add_option("--project", batchTitle.project, "The project's name, for the reports' title blocks");
     batch->add_option("--engineer", batchTitle.engineer, "The engineer, for the reports' title blocks");
     batch->add_option("--separator", batchSeparator, "The decimal separator of the cells and of the summary");

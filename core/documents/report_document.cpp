@@ -87,6 +87,7 @@ std::optional<TDocumentFormat> DocumentFormatOfName(std::string_view name) {
     if (lowered == "html") return TDocumentFormat::Html;
     if (lowered == "odt") return TDocumentFormat::Odf;
     if (lowered == "pdf") return TDocumentFormat::Pdf;
+    if (lowered == "docx") return TDocumentFormat::Docx;
     return std::nullopt;
 }
 
@@ -171,9 +172,10 @@ std::string RenderDocument(const TReportDocument& document, TDocumentFormat form
     case TDocumentFormat::Markdown: return RenderMarkdown(document);
     case TDocumentFormat::Html: return RenderHtml(document);
     case TDocumentFormat::Odf:
-    case TDocumentFormat::Pdf: break;
+    case TDocumentFormat::Pdf:
+    case TDocumentFormat::Docx: break;
     }
-    throw std::invalid_argument("ODF and PDF documents are rendered by the Qt documents library");
+    throw std::invalid_argument("ODF, PDF and DOCX documents are rendered by their own writers");
 }
 
 std::string_view DocumentExtension(TDocumentFormat format) {
@@ -183,6 +185,7 @@ std::string_view DocumentExtension(TDocumentFormat format) {
     case TDocumentFormat::Html: return ".html";
     case TDocumentFormat::Odf: return ".odt";
     case TDocumentFormat::Pdf: return ".pdf";
+    case TDocumentFormat::Docx: return ".docx";
     }
     return ".txt";
 }

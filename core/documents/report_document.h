@@ -25,16 +25,16 @@ struct TReportDocument {
     TTitleBlock titleBlock;
 };
 
-enum class TDocumentFormat { Text, Markdown, Html, Odf, Pdf };
+enum class TDocumentFormat { Text, Markdown, Html, Odf, Pdf, Docx };
 
 // Today's date in the user's time zone, as a document's date: "2026-12-17".
 std::string TodayText();
 
 // The format a file name's extension names (".txt", ".md", ".html"/".htm",
-// ".odt", ".pdf", any letter case), or nothing.
+// ".odt", ".pdf", ".docx", any letter case), or nothing.
 std::optional<TDocumentFormat> DocumentFormatOfFileName(std::string_view fileName);
 
-// The format a --format word names: "txt", "md", "html", "odt", "pdf".
+// The format a --format word names: "txt", "md", "html", "odt", "pdf", "docx".
 std::optional<TDocumentFormat> DocumentFormatOfName(std::string_view name);
 
 // The title block as lines: "计算程序：Zantrel 1.0.0", "日期：2026-12-17",
@@ -62,12 +62,12 @@ std::string RenderPlainText(const TReportDocument& document);
 //   -> "# A\\_1\n\n```text\nx\n```\n\n## 结论：\n\n- 挠度满足!\n"
 std::string RenderMarkdown(const TReportDocument& document);
 
-// Plain text, Markdown or HTML; the binary formats (ODF, PDF) are rendered
-// by the Qt documents library, and asking for them here raises
-// std::invalid_argument.
+// Plain text, Markdown or HTML; the binary formats (ODF, PDF by the Qt
+// documents library, DOCX by the Word document writer) are rendered
+// elsewhere, and asking for them here raises std::invalid_argument.
 std::string RenderDocument(const TReportDocument& document, TDocumentFormat format);
 
-// The file name extension of a format: ".txt", ".md", ".html", ".odt", ".pdf".
+// The file name extension of a format: ".txt", ".md", ".html", ".odt", ".pdf", ".docx".
 std::string_view DocumentExtension(TDocumentFormat format);
 
 }  // namespace zantrel
