@@ -48,6 +48,7 @@ expected_files() {
         share/zantrel/使用说明.html \
         share/man/man1/zantrel.1.gz \
         share/man/man1/zantrel-cli.1.gz \
+        share/man/zh_CN/man1/zantrel-cli.1.gz \
         "share/applications/$app_id.desktop" \
         "share/metainfo/$app_id.metainfo.xml" \
         "share/icons/hicolor/scalable/apps/$app_id.svg"
@@ -210,14 +211,19 @@ QT_QPA_PLATFORM=offscreen "$cli" report --format pdf >"$scratch/report.pdf" 2>"$
 
 # Both manual pages render without a warning from groff, carry this version,
 # and the tool's page describes every subcommand and option of its help.
-for page in zantrel zantrel-cli; do
-    file="$root/usr/share/man/man1/$page.1.gz"
+# The Chinese pages too, with their own section names.
+for page in zantrel zantrel-cli zh_CN/zantrel-cli; do
+    case $page in
+    zh_CN/*) file="$root/usr/share/man/zh_CN/man1/${page#zh_CN/}.1.gz" name_section="名称" ;;
+    *) file="$root/usr/share/man/man1/$page.1.gz" name_section=NAME ;;
+    esac
     [ -f "$file" ] || continue
-    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$file" >"$scratch/$page.man.txt" 2>"$scratch/$page.man.err" ||
+    out="$scratch/${page//\//-}.man"
+    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$file" >"$out.txt" 2>"$out.err" ||
         fail "man $page ends with an error"
-    [ -s "$scratch/$page.man.err" ] && { cat "$scratch/$page.man.err"; fail "man $page warns"; }
-    grep -q "^NAME" "$scratch/$page.man.txt" || fail "man $page has no NAME section"
-    grep -q "Zantrel $version" "$scratch/$page.man.txt" || fail "man $page does not name version $version"
+    [ -s "$out.err" ] && { cat "$out.err"; fail "man $page warns"; }
+    grep -q "^$name_section" "$out.txt" || fail "man $page has no $name_section section"
+    grep -q "Zantrel $version" "$out.txt" || fail "man $page does not name version $version"
 done
 for command in report preselect session batch; do
     # the subcommands listed in --help, then each one's own options
@@ -225,6 +231,8 @@ for command in report preselect session batch; do
     grep -qw -- "$command" "$scratch/zantrel-cli.man.txt" || fail "man zantrel-cli does not describe $command"
     while read -r option; do
         grep -q -- "$option" "$scratch/zantrel-cli.man.txt" || fail "man zantrel-cli does not describe $command $option"
+        grep -q -- "$option" "$scratch/zh_CN-zantrel-cli.man.txt" ||
+            fail "the Chinese man zantrel-cli does not describe $command $option"
     done < <("$cli" "$command" --help | grep -o -- '--[a-z][a-z-]*' | sort -u)
 done
 
