@@ -1,6 +1,9 @@
 # Renders a Markdown guide to a whole HTML page: cmark-gfm's body (tables on)
 # in a page whose title is the guide's first heading.
 #   cmake -DCMARK=cmark-gfm -DSOURCE=guide.md -DOUTPUT=guide.html -P render_guide.cmake
+# The style rules stand in the page; with -DSTYLESHEET=guide.css they go to
+# that file beside it instead, for a site whose Content-Security-Policy
+# allows no inline style.
 execute_process(COMMAND ${CMARK} --extension table --to html ${SOURCE}
   OUTPUT_VARIABLE body
   RESULT_VARIABLE status)
@@ -17,14 +20,20 @@ th { background-color: #EEEEEE; }
 pre { background-color: #F4F4F4; padding: 6px; font-family: 'Inconsolata', 'AR PL UMing CN', monospace; }
 code { font-family: 'Inconsolata', 'AR PL UMing CN', monospace; }
 ")
+if(STYLESHEET)
+  get_filename_component(folder ${OUTPUT} DIRECTORY)
+  file(WRITE ${folder}/${STYLESHEET} "${style}")
+  set(style_element "<link rel=\"stylesheet\" href=\"${STYLESHEET}\">")
+else()
+  set(style_element "<style>\n${style}</style>")
+endif()
 file(WRITE ${OUTPUT} "<!DOCTYPE html>
 <html lang=\"zh-CN\">
 <head>
 <meta charset=\"utf-8\">
 <meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">
 <title>${title}</title>
-<style>
-${style}</style>
+${style_element}
 </head>
 <body>
 ${body}</body>
