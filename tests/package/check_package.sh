@@ -49,11 +49,15 @@ expected_files() {
         share/man/man1/zantrel.1.gz \
         share/man/man1/zantrel-cli.1.gz \
         share/man/zh_CN/man1/zantrel-cli.1.gz \
+        share/man/zh_CN/man1/zantrel.1.gz \
+        "share/mime/packages/$app_id.xml" \
+        share/icons/hicolor/scalable/mimetypes/application-x-zantrel-project.svg \
         "share/applications/$app_id.desktop" \
         "share/metainfo/$app_id.metainfo.xml" \
         "share/icons/hicolor/scalable/apps/$app_id.svg"
     for size in "${icon_sizes[@]}"; do
         echo "share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+        echo "share/icons/hicolor/${size}x${size}/mimetypes/application-x-zantrel-project.png"
     done
 }
 
@@ -117,6 +121,16 @@ stage="$scratch/stage"
 DESTDIR="$stage" cmake --install "$build_dir" --prefix /usr >"$scratch/install.log" ||
     { cat "$scratch/install.log"; fail "cmake --install"; }
 check_tree "$stage/usr" "staging root"
+# The MIME database built from the installed type gives *.zantrel the
+# project type, and the desktop entry opens that type with a file.
+cp -r "$stage/usr/share/mime" "$scratch/mime"
+update-mime-database "$scratch/mime" || fail "update-mime-database"
+grep -q '^[0-9]*:application/x-zantrel-project:\*\.zantrel$' "$scratch/mime/globs2" ||
+    fail "the MIME database has no application/x-zantrel-project for *.zantrel"
+grep -qx 'MimeType=application/x-zantrel-project;' "$stage/usr/share/applications/$app_id.desktop" ||
+    fail "the desktop entry does not open project files"
+grep -qx 'Exec=zantrel %f' "$stage/usr/share/applications/$app_id.desktop" ||
+    fail "the desktop entry does not pass the file to the window"
 # AppStream's own check of an installed tree: metainfo, desktop entry and
 # icons belong together.
 appstreamcli validate-tree --no-net "$stage/usr" || fail "appstreamcli validate-tree"
@@ -212,7 +226,7 @@ QT_QPA_PLATFORM=offscreen "$cli" report --format pdf >"$scratch/report.pdf" 2>"$
 # Both manual pages render without a warning from groff, carry this version,
 # and the tool's page describes every subcommand and option of its help.
 # The Chinese pages too, with their own section names.
-for page in zantrel zantrel-cli zh_CN/zantrel-cli; do
+for page in zantrel zantrel-cli zh_CN/zantrel zh_CN/zantrel-cli; do
     case $page in
     zh_CN/*) file="$root/usr/share/man/zh_CN/man1/${page#zh_CN/}.1.gz" name_section="名称" ;;
     *) file="$root/usr/share/man/man1/$page.1.gz" name_section=NAME ;;
