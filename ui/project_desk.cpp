@@ -9,11 +9,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QRadioButton>
 #include <QUrl>
 
 #include "error_box.h"
 #include "main_window.h"
 #include "memo_edit.h"
+#include "radio_group.h"
 #include "unsaved_changes.h"
 #include "window_documents.h"
 
@@ -125,7 +127,13 @@ TProjectDesk& ProjectDesk(TForm1& form) { return *form.findChild<TProjectDesk*>(
 void OpenProjectWhenShown(TForm1& form, const QString& path) {
     TProjectDesk& desk = ProjectDesk(form);
     QMetaObject::invokeMethod(
-        &desk, [&desk, path] { desk.OpenProject(path); }, Qt::QueuedConnection);
+        &desk,
+        [&form, &desk, path] {
+            desk.OpenProject(path);
+            // The window starts with the focus on the selected model item.
+            form.RadioGroup1->Item(form.RadioGroup1->ItemIndex())->setFocus();
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace zantrel::ui

@@ -46,6 +46,7 @@ expected_files() {
         share/doc/zantrel/changelog.gz \
         share/doc/zantrel/copyright \
         share/zantrel/使用说明.html \
+        share/lintian/overrides/zantrel \
         share/man/man1/zantrel.1.gz \
         share/man/man1/zantrel-cli.1.gz \
         share/man/zh_CN/man1/zantrel-cli.1.gz \

@@ -133,6 +133,13 @@ private slots:
         auto named = ShowForm();
         OpenProjectWhenShown(*named, steel_);
         QTRY_COMPARE(named->InputEdit(TInputField::Wk)->text(), QStringLiteral("2"));
+        // The activation that follows leaves the project's model selected.
+        QVERIFY(QTest::qWaitForWindowActive(named.get()));
+        QCOMPARE(named->Model(), TMechanicalModel::mmDoubleSpan);
+        QVERIFY(named->Edit9->isEnabled());
+        // The focus starts on the selected model item, as in a window opened
+        // without a project (a key that presses the focused item changes nothing).
+        QTRY_VERIFY(named->RadioGroup1->Item(1)->hasFocus());
     }
 
     void anUnchangedWindowClosesWithoutAQuestion() {
