@@ -3,7 +3,8 @@
 #   cmake -DCMARK=cmark-gfm -DSOURCE=guide.md -DOUTPUT=guide.html -P render_guide.cmake
 # The style rules stand in the page; with -DSTYLESHEET=guide.css they go to
 # that file beside it instead, for a site whose Content-Security-Policy
-# allows no inline style.
+# allows no inline style. -DICON=zantrel.svg names the page's icon (a site's
+# browser asks for one).
 execute_process(COMMAND ${CMARK} --extension table --to html ${SOURCE}
   OUTPUT_VARIABLE body
   RESULT_VARIABLE status)
@@ -26,6 +27,9 @@ if(STYLESHEET)
   set(style_element "<link rel=\"stylesheet\" href=\"${STYLESHEET}\">")
 else()
   set(style_element "<style>\n${style}</style>")
+endif()
+if(ICON)
+  string(APPEND style_element "\n<link rel=\"icon\" href=\"${ICON}\" type=\"image/svg+xml\">")
 endif()
 file(WRITE ${OUTPUT} "<!DOCTYPE html>
 <html lang=\"zh-CN\">
