@@ -21,11 +21,13 @@
 #include "error_box.h"
 #include "fonts.h"
 #include "form_command_view.h"
+#include "help_window.h"
 #include "images.h"
 #include "input_edits.h"
 #include "material_presets.h"
 #include "memo_edit.h"
 #include "modal_dialog.h"
+#include "project_desk.h"
 #include "radio_group.h"
 #include "user_locale.h"
 #include "window_placement.h"
@@ -159,6 +161,8 @@ TForm1::TForm1(QWidget* parent)
     ForwardUserEdits();
     documents_ = new TWindowDocuments(*this);
     for (TMemoEdit* memo : {Memo1, Memo2, Memo3}) documents_->ExtendMenu(*memo);
+    InstallGuideShortcut(*this);
+    new TProjectDesk(*this);  // a child of this window
     NameControlsForAssistiveTechnology(*this);
     RadioGroup1->Item(RadioGroup1->ItemIndex())->setFocus();
 }

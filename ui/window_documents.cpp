@@ -24,6 +24,7 @@
 #include "main_window.h"
 #include "memo_edit.h"
 #include "page_documents.h"
+#include "recent_projects.h"
 #include "whole_file.h"
 #include "window_settings.h"
 #include "window_texts.h"
@@ -52,7 +53,8 @@ QString ReportFilters() {
     return filters.join(QStringLiteral(";;"));
 }
 
-const QString kProjectFilter = QStringLiteral("Zantrel 项目 (*.json)");
+// Projects are saved as .zantrel; those saved as .json before open too.
+const QString kProjectFilter = QStringLiteral("Zantrel 项目 (*.zantrel *.json)");
 
 // A file name without an extension takes the chosen filter's.
 QString WithExtension(QString path, const QString& chosenFilter, const char* fallback) {
@@ -126,12 +128,14 @@ void TWindowDocuments::OpenProjectFrom(const QString& path) {
     title_ = project.title;
     projectPath_ = path;
     ShowProjectInCaption();
+    emit ProjectFileChanged(path);
 }
 
 void TWindowDocuments::SaveProjectTo(const QString& path) {
     SaveProjectFile(std::filesystem::path(path.toStdString()), form_.Project(title_));
     projectPath_ = path;
     ShowProjectInCaption();
+    emit ProjectFileChanged(path);
 }
 
 // The designed caption first, the project's file name after it.
@@ -192,7 +196,9 @@ void TWindowDocuments::TitleBlockClick() {
 }
 
 void TWindowDocuments::OpenProjectClick() {
-    const QString start = projectPath_.isEmpty() ? QString() : QFileInfo(projectPath_).absolutePath();
+    if (ConfirmLeavingProject && !ConfirmLeavingProject()) return;
+    const QString start =
+        projectPath_.isEmpty() ? TRecentProjects().LastFolder() : QFileInfo(projectPath_).absolutePath();
     const QString path = QFileDialog::getOpenFileName(&form_, QStringLiteral("打开项目"), start, kProjectFilter);
     if (!path.isEmpty()) OpenProjectFrom(path);
 }
@@ -206,9 +212,10 @@ void TWindowDocuments::SaveProjectClick() {
 }
 
 void TWindowDocuments::SaveProjectAsClick() {
-    QString path = QFileDialog::getSaveFileName(&form_, QStringLiteral("项目另存为"), projectPath_, kProjectFilter);
+    const QString start = projectPath_.isEmpty() ? TRecentProjects().LastFolder() : projectPath_;
+    QString path = QFileDialog::getSaveFileName(&form_, QStringLiteral("项目另存为"), start, kProjectFilter);
     if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".json");
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".zantrel");
     SaveProjectTo(path);
 }
 

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 #include "project_file.h"
 #include "report_document.h"
 
@@ -52,8 +54,14 @@ public:
     void SaveProjectTo(const QString& path);
 
     const QString& ProjectPath() const { return projectPath_; }
+    // Asked before 打开项目… opens its dialog; false keeps the project open.
+    std::function<bool()> ConfirmLeavingProject;
     const TTitleBlock& Title() const { return title_; }
     void SetTitle(TTitleBlock title) { title_ = std::move(title); }
+
+signals:
+    // A project file was opened or saved: the window now shows its contents.
+    void ProjectFileChanged(const QString& path);
 
 private:
     QAction* MakeAction(const QString& text, const QKeySequence& shortcut, void (TWindowDocuments::*handler)());

@@ -1,4 +1,4 @@
-# Copies the page, the engine and the icon into SITE_DIR and writes the
+# Copies the page, the engine, the icon and the user's guide into SITE_DIR and writes the
 # service worker, whose cache name is a hash of everything it caches, so that
 # a new build replaces the cached site as a whole.
 file(REMOVE_RECURSE ${SITE_DIR})
@@ -9,6 +9,15 @@ foreach(f IN LISTS PAGE_FILES ENGINE_FILES)
   file(COPY ${f} DESTINATION ${SITE_DIR})
 endforeach()
 file(COPY ${ICON} DESTINATION ${SITE_DIR})
+# The user's guide, rendered as the desktop build renders it.
+set(CMARK ${GUIDE_CMARK})
+set(SOURCE ${GUIDE_SOURCE})
+set(OUTPUT ${SITE_DIR}/使用说明.html)
+set(STYLESHEET guide.css)
+set(_icon_source ${ICON})
+get_filename_component(ICON ${ICON} NAME)
+include(${GUIDE_RENDERER})
+set(ICON ${_icon_source})
 find_program(RSVG_CONVERT rsvg-convert)
 if(RSVG_CONVERT)
   # Browsers install an app only with raster icons of these sizes.

@@ -155,9 +155,10 @@ std::string RenderDocument(const TReportDocument& document, TDocumentFormat form
     case TDocumentFormat::Markdown: return RenderMarkdown(document);
     case TDocumentFormat::Html: return RenderHtml(document);
     case TDocumentFormat::Odf:
-    case TDocumentFormat::Pdf: break;
+    case TDocumentFormat::Pdf:
+    case TDocumentFormat::Docx: break;
     }
-    throw std::invalid_argument("ODF and PDF documents are rendered by the Qt documents library");
+    throw std::invalid_argument("ODF, PDF and DOCX documents are rendered by their own writers");
 }
 
 std::string ProgramName() { return "Zantrel " + std::string(kVersion); }

@@ -62,9 +62,9 @@ std::string RenderPlainText(const TReportDocument& document);
 //   -> "# A\\_1\n\n```text\nx\n```\n\n## 结论：\n\n- 挠度满足!\n"
 std::string RenderMarkdown(const TReportDocument& document);
 
-// Plain text, Markdown or HTML; the binary formats (ODF, PDF) are rendered
-// by the Qt documents library, and asking for them here raises
-// std::invalid_argument.
+// Plain text, Markdown or HTML; the binary formats (ODF, PDF by the Qt
+// documents library, DOCX by the Word document writer) are rendered
+// elsewhere, and asking for them here raises std::invalid_argument.
 std::string RenderDocument(const TReportDocument& document, TDocumentFormat format);
 
 }  // namespace zantrel

@@ -65,7 +65,7 @@ TEST(HtmlDocument, ShowsTheTitleBlockThenEveryLineOfTheMemosAsTheyStand) {
 }
 
 TEST(DocumentFormats, NamesAndExtensionsAgree) {
-    for (const char* name : {"txt", "md", "html", "odt", "pdf"}) {
+    for (const char* name : {"txt", "md", "html", "odt", "pdf", "docx"}) {
         const auto format = DocumentFormatOfName(name);
         ASSERT_TRUE(format) << name;
         EXPECT_EQ(DocumentFormatOfFileName("a.b/M-01" + std::string(DocumentExtension(*format))), format);
@@ -74,6 +74,7 @@ TEST(DocumentFormats, NamesAndExtensionsAgree) {
     EXPECT_EQ(DocumentFormatOfFileName("a.htm"), TDocumentFormat::Html);
     EXPECT_EQ(DocumentFormatOfFileName("report"), std::nullopt);
     EXPECT_EQ(DocumentFormatOfFileName("report.doc"), std::nullopt);
+    EXPECT_EQ(DocumentFormatOfFileName("计算书.DOCX"), TDocumentFormat::Docx);
     EXPECT_THROW(RenderDocument(FinishedDocument(), TDocumentFormat::Pdf), std::invalid_argument);
 }
 

@@ -45,13 +45,20 @@ expected_files() {
         lib/zantrel/modules/zantrel-page-formats.so \
         share/doc/zantrel/changelog.gz \
         share/doc/zantrel/copyright \
+        share/zantrel/使用说明.html \
+        share/lintian/overrides/zantrel \
         share/man/man1/zantrel.1.gz \
         share/man/man1/zantrel-cli.1.gz \
+        share/man/zh_CN/man1/zantrel-cli.1.gz \
+        share/man/zh_CN/man1/zantrel.1.gz \
+        "share/mime/packages/$app_id.xml" \
+        share/icons/hicolor/scalable/mimetypes/application-x-zantrel-project.svg \
         "share/applications/$app_id.desktop" \
         "share/metainfo/$app_id.metainfo.xml" \
         "share/icons/hicolor/scalable/apps/$app_id.svg"
     for size in "${icon_sizes[@]}"; do
         echo "share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+        echo "share/icons/hicolor/${size}x${size}/mimetypes/application-x-zantrel-project.png"
     done
 }
 
@@ -115,6 +122,16 @@ stage="$scratch/stage"
 DESTDIR="$stage" cmake --install "$build_dir" --prefix /usr >"$scratch/install.log" ||
     { cat "$scratch/install.log"; fail "cmake --install"; }
 check_tree "$stage/usr" "staging root"
+# The MIME database built from the installed type gives *.zantrel the
+# project type, and the desktop entry opens that type with a file.
+cp -r "$stage/usr/share/mime" "$scratch/mime"
+update-mime-database "$scratch/mime" || fail "update-mime-database"
+grep -q '^[0-9]*:application/x-zantrel-project:\*\.zantrel$' "$scratch/mime/globs2" ||
+    fail "the MIME database has no application/x-zantrel-project for *.zantrel"
+grep -qx 'MimeType=application/x-zantrel-project;' "$stage/usr/share/applications/$app_id.desktop" ||
+    fail "the desktop entry does not open project files"
+grep -qx 'Exec=zantrel %f' "$stage/usr/share/applications/$app_id.desktop" ||
+    fail "the desktop entry does not pass the file to the window"
 # AppStream's own check of an installed tree: metainfo, desktop entry and
 # icons belong together.
 appstreamcli validate-tree --no-net "$stage/usr" || fail "appstreamcli validate-tree"
@@ -209,14 +226,19 @@ QT_QPA_PLATFORM=offscreen "$cli" report --format pdf >"$scratch/report.pdf" 2>"$
 
 # Both manual pages render without a warning from groff, carry this version,
 # and the tool's page describes every subcommand and option of its help.
-for page in zantrel zantrel-cli; do
-    file="$root/usr/share/man/man1/$page.1.gz"
+# The Chinese pages too, with their own section names.
+for page in zantrel zantrel-cli zh_CN/zantrel zh_CN/zantrel-cli; do
+    case $page in
+    zh_CN/*) file="$root/usr/share/man/zh_CN/man1/${page#zh_CN/}.1.gz" name_section="名称" ;;
+    *) file="$root/usr/share/man/man1/$page.1.gz" name_section=NAME ;;
+    esac
     [ -f "$file" ] || continue
-    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$file" >"$scratch/$page.man.txt" 2>"$scratch/$page.man.err" ||
+    out="$scratch/${page//\//-}.man"
+    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$file" >"$out.txt" 2>"$out.err" ||
         fail "man $page ends with an error"
-    [ -s "$scratch/$page.man.err" ] && { cat "$scratch/$page.man.err"; fail "man $page warns"; }
-    grep -q "^NAME" "$scratch/$page.man.txt" || fail "man $page has no NAME section"
-    grep -q "Zantrel $version" "$scratch/$page.man.txt" || fail "man $page does not name version $version"
+    [ -s "$out.err" ] && { cat "$out.err"; fail "man $page warns"; }
+    grep -q "^$name_section" "$out.txt" || fail "man $page has no $name_section section"
+    grep -q "Zantrel $version" "$out.txt" || fail "man $page does not name version $version"
 done
 for command in report preselect loads section session batch; do
     # the subcommands listed in --help, then each one's own options
@@ -224,6 +246,8 @@ for command in report preselect loads section session batch; do
     grep -qw -- "$command" "$scratch/zantrel-cli.man.txt" || fail "man zantrel-cli does not describe $command"
     while read -r option; do
         grep -q -- "$option" "$scratch/zantrel-cli.man.txt" || fail "man zantrel-cli does not describe $command $option"
+        grep -q -- "$option" "$scratch/zh_CN-zantrel-cli.man.txt" ||
+            fail "the Chinese man zantrel-cli does not describe $command $option"
     done < <("$cli" "$command" --help | grep -o -- '--[a-z][a-z-]*' | sort -u)
 done
 

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -24,9 +25,11 @@
 
 namespace zantrel::ui::test {
 
-// Once per test program: the floating-point settings, the face substitutes
-// and a locale whose decimal separator is ".".
+// Once per test program: the floating-point settings, the face substitutes,
+// a locale whose decimal separator is ".", and the user's settings (recent
+// projects) in a test folder of their own, never the user's.
 inline void PrepareApplication() {
+    QStandardPaths::setTestModeEnabled(true);
     InitFloatingPoint();
     InstallFontSubstitutions();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

@@ -1,5 +1,5 @@
 // A seeded stream of clicks at random points of Form1 and of key presses,
-// with every error box and About dialog answered. The window must stay alive,
+// with every error box, About dialog and unsaved-changes question answered. The window must stay alive,
 // only the program's own dialogs may appear, and every Calculate and
 // pre-selection must leave the memos as the core's road gives them for the
 // texts then in the fields. A failure prints the seed and the events so far;
@@ -19,6 +19,7 @@
 #include "core_road.h"
 #include "error_box.h"
 #include "form_fixture.h"
+#include "unsaved_changes.h"
 
 using namespace zantrel;
 using namespace zantrel::ui;
@@ -150,7 +151,8 @@ private:
     }
 
     // Answers whatever modal window is up, from inside its loop; only the
-    // error box and the About dialog may ever come. A context menu (some run
+    // error box, the About dialog and, on Exit after a change, the question
+    // whether to save it may ever come. A context menu (some run
     // a loop of their own) is closed as Esc would.
     void AnswerDialog() {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
@@ -165,6 +167,12 @@ private:
             return;
         }
         auto* box = qobject_cast<QMessageBox*>(modal);
+        // Exit after a change asks whether to save it: no.
+        if (box && box->objectName() == QLatin1String(kUnsavedChangesBoxName)) {
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == QStringLiteral("不保存")) button->click();
+            return;
+        }
         if (box && box->icon() == QMessageBox::Critical &&
             box->windowTitle() == DefaultApplicationTitle(QCoreApplication::applicationFilePath())) {
             errorBoxes_ << box->text();

@@ -344,3 +344,16 @@ test('print and copy all carry the memos as they stand', () => withPage({}, asyn
   assert.match(title[1], /^日期：\d{4}-\d{2}-\d{2}$/);
   assert.deepEqual(title.slice(2), ['工程名称：某大厦', '设计人：张工'], 'empty title fields are left out');
 }));
+
+test('the guide link opens the user guide from the site, styled under its policy', () =>
+  withPage({}, async (page, context) => {
+    const problems = [];
+    const [guide] = await Promise.all([context.waitForEvent('page'), page.click('#Guide')]);
+    guide.on('console', (message) => { if (message.type() === 'error') problems.push(message.text()); });
+    await guide.waitForLoadState('load');
+    assert.equal(await guide.title(), 'Zantrel 使用说明');
+    assert.match(await guide.$eval('body', (b) => b.innerText), /zantrel-cli batch/);
+    // Its style sheet applied: the tables have their borders.
+    assert.equal(await guide.$eval('td', (td) => getComputedStyle(td).borderTopStyle), 'solid');
+    assert.deepEqual(problems, []);
+  }));

@@ -14,6 +14,8 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "docx_document.h"
+
 namespace zantrel::ui {
 
 namespace {
@@ -82,6 +84,7 @@ std::string RenderAnyDocument(const TReportDocument& document, TDocumentFormat f
     switch (format) {
     case TDocumentFormat::Odf: return RenderOdf(document);
     case TDocumentFormat::Pdf: return RenderPdf(document);
+    case TDocumentFormat::Docx: return RenderDocx(document);
     default: return RenderDocument(document, format);
     }
 }

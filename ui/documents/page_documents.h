@@ -25,8 +25,8 @@ std::string RenderOdf(const TReportDocument& document);
 // The bytes of a .pdf file: A4 portrait, 2 cm margins, page numbers.
 std::string RenderPdf(const TReportDocument& document);
 
-// Any of the five formats: plain text, Markdown and HTML from the shared
-// renderers, ODF and PDF from here.
+// Any of the formats: plain text, Markdown and HTML from the shared
+// renderers, DOCX from the Word document writer, ODF and PDF from here.
 std::string RenderAnyDocument(const TReportDocument& document, TDocumentFormat format);
 
 // For programs without a window: a QGuiApplication on the offscreen platform,

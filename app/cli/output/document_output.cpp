@@ -7,6 +7,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "docx_document.h"
 #include "page_formats_module.h"
 #include "usage_error.h"
 #include "version.h"
@@ -74,6 +75,7 @@ std::string RenderForFile(const TReportDocument& document, TDocumentFormat forma
         RequireFormat(format);
         return PageFormats()->render(document, format);
     }
+    if (format == TDocumentFormat::Docx) return RenderDocx(document);
     return RenderDocument(document, format);
 }
 

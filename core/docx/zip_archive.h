@@ -1,0 +1,20 @@
+#pragma once
+// A zip archive made in memory, as the Office Open XML package of a .docx:
+// each entry deflated, in the order given, every time stamp the same so that
+// the same entries always give the same bytes.
+
+#include <string>
+#include <vector>
+
+namespace zantrel {
+
+struct TZipEntry {
+    std::string name;     // the path inside the archive: "word/document.xml"
+    std::string content;  // its bytes
+};
+
+// The archive's bytes; raises std::runtime_error when libzip fails.
+//   {{"a.txt", "x"}} -> "PK\x03\x04..." that unzip lists as one file a.txt holding "x"
+std::string ZipArchive(const std::vector<TZipEntry>& entries);
+
+}  // namespace zantrel

@@ -1,0 +1,52 @@
+// 保存计算书… as a Word document: what the window shows, read back by
+// python-docx (Debian's python3-docx), an independent reader.
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "form_fixture.h"
+#include "window_documents.h"
+
+using namespace zantrel;
+using namespace zantrel::ui;
+using namespace zantrel::ui::test;
+
+class TWindowDocxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { PrepareApplication(); }
+
+    void theSavedWordReportHoldsTheMemosLines() {
+        if (QProcess::execute(QStringLiteral("/usr/bin/python3"),
+                              {QStringLiteral("-c"), QStringLiteral("import docx")}) != 0)
+            QSKIP("python3-docx is not installed");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const auto form = ShowForm();
+        form->SelectModel(TMechanicalModel::mmDoubleSpan);
+        form->SetFieldText(TInputField::Wk, "2");
+        form->BitBtn1Click();
+        form->BitBtn4Click();
+        const QString path = folder.filePath(QStringLiteral("计算书.docx"));
+        form->Documents().SaveReportTo(path);
+
+        QProcess reader;
+        reader.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import docx, sys\n"
+                                     "for p in docx.Document(sys.argv[1]).paragraphs: print(p.text)"),
+                      path});
+        QVERIFY(reader.waitForFinished(60000));
+        QCOMPARE(reader.exitCode(), 0);
+        const QStringList lines = QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\n'));
+        // Heading, title block (program, date), pre-selection, report, conclusion.
+        QCOMPARE(lines.at(0), QStringLiteral("计算书"));
+        QVERIFY(lines.at(1).startsWith(QStringLiteral("计算程序：Zantrel ")));
+        const QStringList expected = Lines(form->Memo2) + Lines(form->Memo1) + Lines(form->Memo3);
+        QCOMPARE(lines.mid(3, expected.size()), expected);
+    }
+};
+
+QTEST_MAIN(TWindowDocxTest)
+#include "window_docx_test.moc"
