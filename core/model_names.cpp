@@ -18,7 +18,7 @@ std::string_view ModelName(TMechanicalModel model) {
 
 std::optional<TChainModel> ChainModelFromName(std::string_view name) {
     for (const auto& entry : kChainModelNames)
-        if (EqualsIgnoringAsciiCase(name, entry.name) || name == entry.chineseName) return entry.model;
+        if (SameIgnoringAsciiCase(name, entry.name) || name == entry.chineseName) return entry.model;
     return std::nullopt;
 }
 

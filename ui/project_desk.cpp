@@ -42,7 +42,8 @@ TProjectDesk::TProjectDesk(TForm1& form) : QObject(&form), form_(form), saved_(f
     recentMenu_ = new QMenu(QStringLiteral("最近项目"), &form);
     connect(recentMenu_, &QMenu::aboutToShow, this, &TProjectDesk::FillRecentMenu);
     FillRecentMenu();
-    for (TMemoEdit* memo : {form.Memo1, form.Memo2, form.Memo3}) memo->AddContextAction(recentMenu_->menuAction());
+    for (TMemoEdit* memo : {form.ReportMemo(), form.PreselectionMemo(), form.ConclusionMemo()})
+        memo->AddContextAction(recentMenu_->menuAction());
 
     // Closing asks first; a project file dropped anywhere on the window opens.
     form.installEventFilter(this);
@@ -131,7 +132,7 @@ void OpenProjectWhenShown(TForm1& form, const QString& path) {
         [&form, &desk, path] {
             desk.OpenProject(path);
             // The window starts with the focus on the selected model item.
-            form.RadioGroup1->Item(form.RadioGroup1->ItemIndex())->setFocus();
+            form.ModelGroup()->Item(form.ModelGroup()->ItemIndex())->setFocus();
         },
         Qt::QueuedConnection);
 }

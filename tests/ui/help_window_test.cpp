@@ -30,7 +30,7 @@ private slots:
         const auto form = ShowForm();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QCOMPARE(OpenGuideWindow(*form), nullptr);
-        QTest::keyClick(form->Edit11, Qt::Key_F1);
+        QTest::keyClick(form->InputEdit(zantrel::TInputField::Wk), Qt::Key_F1);
         TGuideWindow* guide = OpenGuideWindow(*form);
         QVERIFY(guide != nullptr);
         QVERIFY(guide->isVisible());
@@ -43,7 +43,7 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("zantrel-cli batch")));
         // F1 again, from the guide or the window, raises the same one.
         guide->close();
-        QTest::keyClick(form->Memo1, Qt::Key_F1);
+        QTest::keyClick(form->ReportMemo(), Qt::Key_F1);
         QCOMPARE(OpenGuideWindow(*form), guide);
         QVERIFY(guide->isVisible());
         QCOMPARE(form->findChildren<TGuideWindow*>().size(), 1);

@@ -121,14 +121,14 @@ private slots:
     void aDroppedOrNamedProjectOpensInTheWindow() {
         const std::unique_ptr<QMimeData> data(FileDrop({QUrl::fromLocalFile(steel_)}));
         QDragEnterEvent enter(QPoint(300, 400), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form_->Memo1, &enter);
+        QApplication::sendEvent(form_->ReportMemo(), &enter);
         QVERIFY(enter.isAccepted());
         QDropEvent drop(QPointF(300, 400), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form_->Memo1, &drop);
+        QApplication::sendEvent(form_->ReportMemo(), &drop);
         QTRY_COMPARE(form_->Documents().ProjectPath(), steel_);
         QCOMPARE(form_->Model(), TMechanicalModel::mmDoubleSpan);
         // The memo took no text from the drop.
-        QCOMPARE(form_->Memo1->toPlainText(), QStringLiteral("计算书："));
+        QCOMPARE(form_->ReportMemo()->toPlainText(), QStringLiteral("计算书："));
 
         auto named = ShowForm();
         OpenProjectWhenShown(*named, steel_);
@@ -136,10 +136,10 @@ private slots:
         // The activation that follows leaves the project's model selected.
         QVERIFY(QTest::qWaitForWindowActive(named.get()));
         QCOMPARE(named->Model(), TMechanicalModel::mmDoubleSpan);
-        QVERIFY(named->Edit9->isEnabled());
+        QVERIFY(named->InputEdit(TInputField::La)->isEnabled());
         // The focus starts on the selected model item, as in a window opened
         // without a project (a key that presses the focused item changes nothing).
-        QTRY_VERIFY(named->RadioGroup1->Item(1)->hasFocus());
+        QTRY_VERIFY(named->ModelGroup()->Item(1)->hasFocus());
     }
 
     void anUnchangedWindowClosesWithoutAQuestion() {
@@ -186,7 +186,7 @@ private slots:
     }
 
     void aChangeIsAskedAboutBeforeAnotherProjectOpens() {
-        form_->Edit8->setText(QStringLiteral("1.5"));  // typed, as a user does
+        form_->InputEdit(TInputField::B)->setText(QStringLiteral("1.5"));  // typed, as a user does
         QString question;
         {
             const auto watcher = Answer(QStringLiteral("取消"), &question);
@@ -202,7 +202,7 @@ private slots:
             QCOMPARE(watcher->Seen(), 1);
         }
         QCOMPARE(form_->Documents().ProjectPath(), steel_);
-        QCOMPARE(form_->Edit8->text(), QStringLiteral("1.35"));
+        QCOMPARE(form_->InputEdit(TInputField::B)->text(), QStringLiteral("1.35"));
     }
 };
 

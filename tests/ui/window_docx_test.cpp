@@ -43,7 +43,8 @@ private slots:
         // Heading, title block (program, date), pre-selection, report, conclusion.
         QCOMPARE(lines.at(0), QStringLiteral("计算书"));
         QVERIFY(lines.at(1).startsWith(QStringLiteral("计算程序：Zantrel ")));
-        const QStringList expected = Lines(form->Memo2) + Lines(form->Memo1) + Lines(form->Memo3);
+        const QStringList expected =
+            Lines(form->PreselectionMemo()) + Lines(form->ReportMemo()) + Lines(form->ConclusionMemo());
         QCOMPARE(lines.mid(3, expected.size()), expected);
     }
 };
