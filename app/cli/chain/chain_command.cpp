@@ -8,6 +8,7 @@
 #include "errors.h"
 #include "exit_status.h"
 #include "input_fields.h"
+#include "memory_window.h"
 #include "message_text.h"
 #include "parse_number.h"
 #include "tool_messages.h"
