@@ -80,12 +80,12 @@ TEST(DocumentFormats, NamesAndExtensionsAgree) {
 
 // The formats as the tool's messages and the window's save dialog list them.
 TEST(DocumentFormats, ListedInTheToolsOrderAndTheDialogs) {
-    EXPECT_EQ(DocumentFormatList(""), "txt, md, html, odt or pdf");
-    EXPECT_EQ(DocumentFormatList(".", TDocumentFormatOrder::Dialog), ".pdf, .odt, .html, .txt or .md");
+    EXPECT_EQ(DocumentFormatList(""), "txt, md, html, odt, pdf or docx");
+    EXPECT_EQ(DocumentFormatList(".", TDocumentFormatOrder::Dialog), ".pdf, .odt, .html, .txt, .md or .docx");
     std::vector<std::string> filters;
     for (const auto& info : DialogDocumentFormats()) filters.emplace_back(info.filter);
     EXPECT_EQ(filters, (std::vector<std::string>{"PDF 文档 (*.pdf)", "ODF 文本文档 (*.odt)", "HTML 网页 (*.html *.htm)",
-                                                 "纯文本 (*.txt)", "Markdown (*.md)"}));
+                                                 "纯文本 (*.txt)", "Markdown (*.md)", "Word 文档 (*.docx)"}));
     EXPECT_EQ(DocumentFormatOfFileName("a.Markdown"), TDocumentFormat::Markdown);
 }
 

@@ -60,9 +60,7 @@ private slots:
         PrepareApplication();
         QVERIFY(folder_.isValid());
         auto maker = ShowForm();
-        maker->SelectModel(TMechanicalModel::mmDoubleSpan);
-        maker->SetMaterialText("Q235(壁厚≤16)");
-        maker->SetFieldText(TInputField::Wk, "2");
+        maker->ApplySettings({TMechanicalModel::mmDoubleSpan, std::string("Q235(壁厚≤16)"), {{TInputField::Wk, "2"}}});
         steel_ = InFolder(QStringLiteral("钢立柱.zantrel"));
         maker->Documents().SaveProjectTo(steel_);
     }
@@ -150,8 +148,8 @@ private slots:
         // Nor after a project is opened, or a change is undone.
         auto other = ShowForm();
         other->Documents().OpenProjectFrom(steel_);
-        other->SetFieldText(TInputField::Wk, "3");
-        other->SetFieldText(TInputField::Wk, "2");
+        other->ApplySettings({std::nullopt, std::nullopt, {{TInputField::Wk, "3"}}});
+        other->ApplySettings({std::nullopt, std::nullopt, {{TInputField::Wk, "2"}}});
         QVERIFY(other->close());
         QCOMPARE(watcher->Seen(), 0);
     }
@@ -172,7 +170,7 @@ private slots:
         QFile::remove(path);
         QVERIFY(QFile::copy(steel_, path));
         form_->Documents().OpenProjectFrom(path);
-        form_->SetFieldText(TInputField::Wk, "7.5");
+        form_->ApplySettings({std::nullopt, std::nullopt, {{TInputField::Wk, "7.5"}}});
         QVERIFY(ProjectDesk(*form_).IsModified());
         QString question;
         const auto watcher = Answer(answer, &question);

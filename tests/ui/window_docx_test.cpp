@@ -24,8 +24,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const auto form = ShowForm();
-        form->SelectModel(TMechanicalModel::mmDoubleSpan);
-        form->SetFieldText(TInputField::Wk, "2");
+        form->ApplySettings({TMechanicalModel::mmDoubleSpan, std::nullopt, {{TInputField::Wk, "2"}}});
         form->BitBtn1Click();
         form->BitBtn4Click();
         const QString path = folder.filePath(QStringLiteral("计算书.docx"));
