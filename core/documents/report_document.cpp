@@ -40,21 +40,6 @@ std::string FencedBlock(const std::vector<std::string>& lines) {
     return block + fence + "\n";
 }
 
-std::string HtmlEscaped(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        default: escaped += c;
-        }
-    }
-    return escaped;
-}
-
 std::string PreBlock(const char* className, const std::vector<std::string>& lines) {
     std::string block = std::string("<pre class=\"") + className + "\">";
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -76,6 +61,21 @@ constexpr const char* kPageStyle =
     "pre.preselection { color: #0000FF; }\n";
 
 }  // namespace
+
+std::string HtmlEscaped(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
 
 void PutTitleBlock(TReportDocument& document, TTitleBlock title) {
     document.program = ProgramName();

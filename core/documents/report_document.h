@@ -26,6 +26,10 @@ struct TReportDocument {
     TTitleBlock titleBlock;
 };
 
+// Text as HTML or XML character data: & < > and " escaped, nothing else.
+// "a<b & \"c\"" -> "a&lt;b &amp; &quot;c&quot;".
+std::string HtmlEscaped(std::string_view text);
+
 // Today's date in the user's time zone, as a document's date: "2026-12-17".
 std::string TodayText();
 

@@ -14,23 +14,14 @@ constexpr std::string_view kMainNamespace = "http://schemas.openxmlformats.org/w
 constexpr std::string_view kRelationshipsNamespace =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 
-// Text as XML character data: the five markup characters escaped, and the
+// Text as XML character data: the markup characters escaped, and the
 // control characters XML 1.0 cannot hold left out.
 std::string XmlText(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        case '\'': escaped += "&apos;"; break;
-        default:
-            if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') escaped += c;
-        }
-    }
-    return escaped;
+    std::string kept;
+    kept.reserve(text.size());
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') kept += c;
+    return HtmlEscaped(kept);
 }
 
 // The fonts of body text and of the report's lines (see the header).
