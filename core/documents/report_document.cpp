@@ -62,21 +62,6 @@ constexpr const char* kPageStyle =
 
 }  // namespace
 
-std::string HtmlEscaped(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        default: escaped += c;
-        }
-    }
-    return escaped;
-}
-
 void PutTitleBlock(TReportDocument& document, TTitleBlock title) {
     document.program = ProgramName();
     document.date = TodayText();

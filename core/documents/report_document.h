@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document_formats.h"
+#include "markup_text.h"
 #include "title_block.h"
 
 namespace zantrel {
@@ -25,10 +26,6 @@ struct TReportDocument {
     std::string date;     // "2026-12-17"
     TTitleBlock titleBlock;
 };
-
-// Text as HTML or XML character data: & < > and " escaped, nothing else.
-// "a<b & \"c\"" -> "a&lt;b &amp; &quot;c&quot;".
-std::string HtmlEscaped(std::string_view text);
 
 // Today's date in the user's time zone, as a document's date: "2026-12-17".
 std::string TodayText();
