@@ -71,7 +71,13 @@ public:
                    "; this version reads version " + std::to_string(kProjectVersion) + " and older)");
         if (version->get<long long>() < 1) Refuse("\"version\" " + version->dump() + " does not exist");
 
-        KnownKeysOnly(document, {"format", "version", "model", "material", "fields", "title"}, "");
+        const bool plain = version->get<long long>() < 2;
+        if (plain)
+            KnownKeysOnly(document, {"format", "version", "model", "material", "fields", "title"}, "");
+        else
+            KnownKeysOnly(
+                document,
+                {"format", "version", "model", "material", "fields", "title", "chain", "site_loads", "section"}, "");
         TProject project;
         const std::string model = Text(document, "model", "");
         const auto known = ModelOfKey(model);
@@ -93,10 +99,70 @@ public:
             for (const auto& [key, member] : kTitleBlockMembers)
                 if (title.contains(key)) project.title.*member = Text(title, key, "title");
         }
+        if (document.contains("chain")) project.extras.chain = Chain(Object(document, "chain"));
+        if (document.contains("site_loads")) project.extras.siteLoads = SiteLoads(Object(document, "site_loads"));
+        if (document.contains("section")) project.extras.section = Section(Object(document, "section"));
         return project;
     }
 
 private:
+    TChainTexts Chain(const TJson& chain) {
+        KnownKeysOnly(chain, {"model", "storeys", "heights", "joint"}, "chain");
+        TChainTexts texts;
+        const std::string model = Text(chain, "model", "chain");
+        const auto known = ChainModelFromName(model);
+        if (!known || ChainModelName(*known) != model)
+            Refuse("unknown \"model\" in \"chain\" \"" + model + "\" (use \"chain\" or \"chain-double\")");
+        texts.model = *known;
+        texts.storeys = Text(chain, "storeys", "chain");
+        texts.heights = Text(chain, "heights", "chain");
+        texts.joint = Text(chain, "joint", "chain");
+        return texts;
+    }
+
+    TSiteLoadTexts SiteLoads(const TJson& site) {
+        static constexpr std::array<std::pair<std::string_view, std::string TSiteLoadTexts::*>, 8> kMembers{{
+            {"w0", &TSiteLoadTexts::w0},
+            {"terrain", &TSiteLoadTexts::terrain},
+            {"height", &TSiteLoadTexts::height},
+            {"zone", &TSiteLoadTexts::zone},
+            {"area", &TSiteLoadTexts::area},
+            {"internal", &TSiteLoadTexts::internal},
+            {"method", &TSiteLoadTexts::method},
+            {"intensity", &TSiteLoadTexts::intensity},
+        }};
+        std::vector<std::string_view> keys;
+        for (const auto& entry : kMembers) keys.push_back(entry.first);
+        KnownKeysOnly(site, keys, "site_loads");
+        TSiteLoadTexts texts;
+        for (std::size_t i = 0; i < kMembers.size(); ++i) {
+            const auto& [key, member] = kMembers[i];
+            // w0, terrain, height and zone are needed; the others have defaults
+            if (i < 4 || site.contains(key)) texts.*member = Text(site, key, "site_loads");
+        }
+        return texts;
+    }
+
+    TSectionSource Section(const TJson& section) {
+        KnownKeysOnly(section, {"source", "file", "name", "rotation"}, "section");
+        TSectionSource source;
+        const std::string kind = Text(section, "source", "section");
+        const auto known = SectionSourceKindOfName(kind);
+        if (!known)
+            Refuse("unknown \"source\" in \"section\" \"" + kind + "\" (use \"profile\", \"shape\" or \"drawing\")");
+        source.kind = *known;
+        if (section.contains("file")) source.file = Text(section, "file", "section");
+        source.name = Text(section, "name", "section");
+        if (section.contains("rotation")) {
+            const TJson& rotation = section["rotation"];
+            const bool valid =
+                rotation.is_number_integer() && (rotation == 0 || rotation == 90 || rotation == 180 || rotation == 270);
+            if (!valid) Refuse("\"rotation\" in \"section\" is not 0, 90, 180 or 270");
+            source.rotation = rotation.get<int>();
+        }
+        return source;
+    }
+
     [[noreturn]] void Refuse(const std::string& what) const { throw EProjectFileError(fileName_ + ": " + what); }
 
     static std::string Where(std::string_view key, std::string_view parent) {
@@ -147,7 +213,7 @@ std::string ProjectText(const TProject& project) {
     using TOrderedJson = nlohmann::ordered_json;  // the keys in the order of the format
     TOrderedJson document;
     document["format"] = kProjectFormat;
-    document["version"] = kProjectVersion;
+    document["version"] = project.extras.Any() ? kProjectVersion : kPlainProjectVersion;
     document["model"] = ModelName(project.model);
     document["material"] = project.material;
     TOrderedJson fields = TOrderedJson::object();
@@ -156,6 +222,23 @@ std::string ProjectText(const TProject& project) {
     TOrderedJson title = TOrderedJson::object();
     for (const auto& [key, member] : kTitleBlockMembers) title[std::string(key)] = project.title.*member;
     document["title"] = std::move(title);
+    if (const auto& chain = project.extras.chain) {
+        document["chain"] = {{"model", ChainModelName(chain->model)},
+                             {"storeys", chain->storeys},
+                             {"heights", chain->heights},
+                             {"joint", chain->joint}};
+    }
+    if (const auto& site = project.extras.siteLoads) {
+        document["site_loads"] = {{"w0", site->w0},         {"terrain", site->terrain},    {"height", site->height},
+                                  {"zone", site->zone},     {"area", site->area},          {"internal", site->internal},
+                                  {"method", site->method}, {"intensity", site->intensity}};
+    }
+    if (const auto& section = project.extras.section) {
+        document["section"] = {{"source", SectionSourceKindName(section->kind)},
+                               {"file", section->file},
+                               {"name", section->name},
+                               {"rotation", section->rotation}};
+    }
     try {
         return document.dump(2) + "\n";
     } catch (const nlohmann::json::type_error&) {
@@ -197,6 +280,7 @@ TWindowSettings ProjectSettings(const TProject& project) {
     settings.material = project.material;
     settings.materialEntry = TMaterialEntry::Put;
     for (const auto& info : kInputFields) settings.fields.emplace_back(info.field, project.Field(info.field));
+    settings.extras = project.extras;
     return settings;
 }
 
@@ -215,15 +299,19 @@ TWindowSettings SettingsOverProject(const TProject& project, const TWindowSettin
         }
     }
     settings.fields.insert(settings.fields.end(), over.fields.begin(), over.fields.end());
+    for (const auto& [field, text] : over.fields) DropExtrasWrittenOver(*settings.extras, field);
+    if (over.extras) LayExtrasOver(*settings.extras, *over.extras);
     return settings;
 }
 
-TProject ProjectOfWindow(TMechanicalModel model, std::string material, const TFieldSource& fields, TTitleBlock title) {
+TProject ProjectOfWindow(TMechanicalModel model, std::string material, const TFieldSource& fields, TTitleBlock title,
+                         TExtraInputs extras) {
     TProject project;
     project.model = model;
     project.material = std::move(material);
     for (const auto& info : kInputFields) project.Field(info.field) = fields.FieldText(info.field);
     project.title = std::move(title);
+    project.extras = std::move(extras);
     return project;
 }
 

@@ -6,6 +6,14 @@
 //  "material": "6063-T5(常用)", "fields": {"Wk": "1.5", ..., "GammaP": "1.05"},
 //  "title": {"project": "", "location": "", "engineer": ""}}
 //
+// Version 2 adds, each only when the project has it:
+//  "chain": {"model": "chain-double", "storeys": "3", "heights": "3.3", "joint": "0.3"},
+//  "site_loads": {"w0": "0.45", "terrain": "C", "height": "50", "zone": "corner",
+//                 "area": "", "internal": "", "method": "", "intensity": ""},
+//  "section": {"source": "profile", "file": "tubes.csv", "name": "RT 60x120x3", "rotation": 0}
+// A project with none of them is written as version 1, which every earlier
+// release opens; version 1 files open as they always did.
+//
 // The texts are kept as typed, never as parsed numbers: "0.7E5" reopens as
 // "0.7E5". A file of another format, of a newer version, with keys this
 // version does not know, or with a field missing is refused whole; nothing of
@@ -18,6 +26,7 @@
 #include <string_view>
 
 #include "design_data.h"
+#include "extra_inputs.h"
 #include "input_fields.h"
 #include "title_block.h"
 #include "window_settings.h"
@@ -25,13 +34,16 @@
 namespace zantrel {
 
 inline constexpr std::string_view kProjectFormat = "zantrel-project";
-inline constexpr int kProjectVersion = 1;
+inline constexpr int kProjectVersion = 2;
+// The version a project without extra inputs is written as.
+inline constexpr int kPlainProjectVersion = 1;
 
 struct TProject {
     TMechanicalModel model = TMechanicalModel::mmSimpleBeam;
     std::string material;
     std::array<std::string, kInputFields.size()> fields;  // by TInputField
     TTitleBlock title;
+    TExtraInputs extras;
 
     const std::string& Field(TInputField field) const { return fields[static_cast<std::size_t>(field)]; }
     std::string& Field(TInputField field) { return fields[static_cast<std::size_t>(field)]; }
@@ -64,7 +76,7 @@ void SaveProjectFile(const std::filesystem::path& path, const TProject& project)
 
 // What opening a project sets in a window: the model, the material text put
 // whole (only an item's exact text selects that item), then all nineteen
-// field texts.
+// field texts, then its extra inputs in place of the window's.
 TWindowSettings ProjectSettings(const TProject& project);
 
 // A project's settings with others laid over them (a command line's, a
@@ -76,6 +88,6 @@ TWindowSettings SettingsOverProject(const TProject& project, const TWindowSettin
 
 // A window's inputs as a project: the texts as they stand in it.
 TProject ProjectOfWindow(TMechanicalModel model, std::string material, const TFieldSource& fields,
-                         TTitleBlock title = {});
+                         TTitleBlock title = {}, TExtraInputs extras = {});
 
 }  // namespace zantrel

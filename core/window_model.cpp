@@ -14,6 +14,28 @@ void TWindowModel::ResetInputs() {
     for (const auto& info : kInputFields) texts_[Index(info.field)] = InitialFieldText(info.field, separator_);
     materialText_ = kMaterialItems[kInitialMaterialIndex];
     materialIndex_ = kInitialMaterialIndex;
+    extras_.siteLoads.reset();
+    extras_.section.reset();
+}
+
+void TWindowModel::EditFieldText(TInputField field, std::string text) {
+    std::string& current = texts_[Index(field)];
+    if (current == text) return;
+    current = std::move(text);
+    DropExtrasWrittenOver(extras_, field);
+}
+
+void TWindowModel::ApplySiteLoads(TSiteLoadTexts site, std::string WkText, std::string EkText) {
+    SetFieldText(TInputField::Wk, std::move(WkText));
+    SetFieldText(TInputField::Ek, std::move(EkText));
+    extras_.siteLoads = std::move(site);
+}
+
+void TWindowModel::ApplySection(TSectionSource source, std::string IxText, std::string WxText, std::string AnText) {
+    SetFieldText(TInputField::Ix, std::move(IxText));
+    SetFieldText(TInputField::Wx, std::move(WxText));
+    SetFieldText(TInputField::An, std::move(AnText));
+    extras_.section = std::move(source);
 }
 
 void TWindowModel::SelectModel(TMechanicalModel model) {

@@ -13,6 +13,11 @@
 //                        E, f and the deflection limit are editable only
 //                        with "自定义" selected
 //
+// It also keeps the extra inputs: the continuous mullion's storeys, the
+// load helper's site while Wk and Ek hold what it wrote, the section's source
+// while Ix, Wx and An hold what was applied from it. A field edited by hand
+// drops what wrote it (EditFieldText).
+//
 // The memos are the front end's own.
 
 #include <array>
@@ -21,6 +26,7 @@
 
 #include "calculation_outcome.h"
 #include "design_data.h"
+#include "extra_inputs.h"
 #include "input_fields.h"
 #include "window_settings.h"
 #include "window_texts.h"
@@ -47,14 +53,29 @@ public:
     explicit TWindowModel(std::string separator = std::string(kDefaultDecimalSeparator));
 
     const std::string& FieldText(TInputField field) const { return texts_[Index(field)]; }
+    // A text put into a field by the program (a switch, a project, a command
+    // line): the extra inputs stay.
     void SetFieldText(TInputField field, std::string text) { texts_[Index(field)] = std::move(text); }
+    // A text the user typed or pasted into a field: Wk or Ek drops the site,
+    // Ix, Wx or An the section's source, when the text changes.
+    void EditFieldText(TInputField field, std::string text);
     const std::string& DecimalSeparator() const { return separator_; }
     // The separator the texts a switch writes from now on are written with.
     void SetDecimalSeparator(std::string separator) { separator_ = std::move(separator); }
 
     // Every field back to its initial text and the material back to its
-    // initial item; the model and the check boxes stay.
+    // initial item, the site and the section's source dropped; the model, the
+    // check boxes and the chain's storeys stay.
     void ResetInputs();
+
+    const TExtraInputs& Extras() const { return extras_; }
+    void SetExtras(TExtraInputs extras) { extras_ = std::move(extras); }
+    // The continuous mullion's storeys, heights and joint, or none.
+    void SetChain(std::optional<TChainTexts> chain) { extras_.chain = std::move(chain); }
+    // The load helper's "应用": Wk and Ek written, the site kept with them.
+    void ApplySiteLoads(TSiteLoadTexts site, std::string WkText, std::string EkText);
+    // The section dialog's "应用": Ix, Wx and An written, the source kept.
+    void ApplySection(TSectionSource source, std::string IxText, std::string WxText, std::string AnText);
 
     TMechanicalModel Model() const { return model_; }
     // A model item chosen; the model switch runs when the model changes.
@@ -101,6 +122,7 @@ private:
     int materialIndex_;
     TMechanicalModel model_ = TMechanicalModel::mmSimpleBeam;
     TMultiSpanBoxes boxes_;
+    TExtraInputs extras_;
 };
 
 }  // namespace zantrel

@@ -13,6 +13,7 @@ void ApplySettings(TWindowModel& window, const TWindowSettings& settings) {
             window.TypeMaterial(*settings.material);
     }
     for (const auto& [field, text] : settings.fields) window.SetFieldText(field, text);
+    if (settings.extras) window.SetExtras(*settings.extras);
 }
 
 }  // namespace zantrel

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "design_data.h"
+#include "extra_inputs.h"
 #include "input_field.h"
 #include "material_completion.h"
 
@@ -23,11 +24,15 @@ struct TWindowSettings {
     std::optional<std::string> material;
     std::vector<std::pair<TInputField, std::string>> fields;
     TMaterialEntry materialEntry = TMaterialEntry::Typed;
+    // The extra inputs in place of the window's, as a project opens; left
+    // out, the window keeps its own.
+    std::optional<TExtraInputs> extras = std::nullopt;
 };
 
 // The model switch when the model differs (to the double span: both check
 // boxes cleared), then the material (a preset grade writes its f, DeflLimitN
-// and E texts), then the field texts, so that given fields win over a preset.
+// and E texts), then the field texts, so that given fields win over a preset,
+// then the extra inputs.
 void ApplySettings(TWindowModel& window, const TWindowSettings& settings);
 
 }  // namespace zantrel

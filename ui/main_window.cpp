@@ -334,7 +334,7 @@ void TForm1::ForwardUserEdits() {
     for (const auto& info : kInputFields) {
         const TInputField field = info.field;
         connect(InputEdit(field), &QLineEdit::textChanged, this, [this, field](const QString& text) {
-            if (!showing_) windowModel_.SetFieldText(field, text.toStdString());
+            if (!showing_) windowModel_.EditFieldText(field, text.toStdString());
         });
     }
     for (QCheckBox* box : {CheckBox2, CheckBox3})
@@ -428,7 +428,7 @@ void TForm1::ApplySettings(const TWindowSettings& settings) {
 }
 
 TProject TForm1::Project(TTitleBlock title) const {
-    return ProjectOfWindow(Model(), windowModel_.MaterialText(), *view_, std::move(title));
+    return ProjectOfWindow(Model(), windowModel_.MaterialText(), *view_, std::move(title), windowModel_.Extras());
 }
 
 void TForm1::SetMemo3Align(TAlign align) {

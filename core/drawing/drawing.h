@@ -37,7 +37,7 @@ enum class TStroke { Thin, Thick, Dashed };
 enum class TAnchor { Start, Middle, End };
 
 struct TDrawingLine {
-    std::vector<TDrawingPoint> points;
+    std::vector<TDrawingPoint> points = {};
     TInk ink = TInk::Structure;
     TStroke stroke = TStroke::Thin;
     bool closed = false;  // the last point joined to the first
@@ -53,7 +53,7 @@ struct TDrawingCircle {
 
 struct TDrawingLabel {
     TDrawingPoint at;
-    std::string text;  // UTF-8
+    std::string text = {};  // UTF-8
     TInk ink = TInk::Dimension;
     TAnchor anchor = TAnchor::Start;
     double size = 8;  // the font size, in the drawing's units
@@ -62,10 +62,10 @@ struct TDrawingLabel {
 struct TDrawing {
     double width = 0;
     double height = 0;
-    std::string title;  // what it shows, for the accessible name and the SVG title
-    std::vector<TDrawingLine> lines;
-    std::vector<TDrawingCircle> circles;
-    std::vector<TDrawingLabel> labels;
+    std::string title = {};  // what it shows, for the accessible name and the SVG title
+    std::vector<TDrawingLine> lines = {};
+    std::vector<TDrawingCircle> circles = {};
+    std::vector<TDrawingLabel> labels = {};
 };
 
 // The colour of an ink, "#rrggbb".

@@ -61,6 +61,46 @@ TEST_F(ProjectFileTest, SavedAndReopenedTheTextsAreThoseTyped) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }
 
+// The extra inputs make a version 2 file; every part comes back as saved,
+// and opening the file puts them into the window in place of its own.
+TEST_F(ProjectFileTest, ExtraInputsAreSavedAsVersion2AndReopened) {
+    TProject project = TypedProject();
+    project.extras.chain = TChainTexts{TChainModel::cmOnceIndeterminate, "3", "3.3,3.6,3.3", "0.3"};
+    project.extras.siteLoads = TSiteLoadTexts{"0.45", "C", "50", "corner", "", "0.05", "formula", "7-0.15g"};
+    project.extras.section = TSectionSource{TSectionSourceKind::Drawing, "型材/m.dxf", "PROFILE", 270};
+    const fs::path path = folder_ / "b.zantrel";
+    SaveProjectFile(path, project);
+    const std::string text = ReadAll(path);
+    EXPECT_NE(text.find("\"version\": 2,"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"chain\": {\n    \"model\": \"chain-double\",\n    \"storeys\": \"3\","), std::string::npos)
+        << text;
+    EXPECT_EQ(ReadProjectFile(path), project);
+
+    TMemoryWindow window;
+    window.ApplySection({TSectionSourceKind::Shape, "", "tube 60x120x3"}, "1", "2", "3");
+    TProject withoutSection = project;
+    withoutSection.extras.section.reset();
+    ApplySettings(window, ProjectSettings(withoutSection));
+    EXPECT_EQ(window.Extras(), withoutSection.extras);  // the window's own source is gone
+}
+
+// A row's or a command line's Wk over a project that derived it drops the
+// project's site; its Ix keeps the site but drops the section's source.
+TEST(SettingsOverProject, AFieldGivenOverAProjectDropsTheExtraInputThatWroteIt) {
+    TProject project = TypedProject();
+    project.extras.siteLoads = TSiteLoadTexts{"0.45", "C", "50", "corner"};
+    project.extras.section = TSectionSource{TSectionSourceKind::Profile, "", "RT 60x120x3"};
+    TWindowSettings over;
+    over.fields = {{TInputField::Ix, "500"}};
+    EXPECT_EQ(SettingsOverProject(project, over).extras->siteLoads, project.extras.siteLoads);
+    EXPECT_FALSE(SettingsOverProject(project, over).extras->section);
+    over.fields = {{TInputField::Ek, "0.2"}};
+    EXPECT_FALSE(SettingsOverProject(project, over).extras->siteLoads);
+    over.extras = TExtraInputs{};
+    over.extras->siteLoads = TSiteLoadTexts{"0.5", "B", "30", "wall"};
+    EXPECT_EQ(SettingsOverProject(project, over).extras->siteLoads, over.extras->siteLoads);
+}
+
 TEST_F(ProjectFileTest, OpeningGoesThroughTheSwitchesAsAUsersClicks) {
     TMemoryWindow window;
     window.TickMultiSpanBoxes({true, true});
@@ -139,15 +179,35 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusal{"OtherFormat", "zantrel-project", "zantrel-session",
                  "not a Zantrel project file (\"format\" is not \"zantrel-project\")"},
         TRefusal{"NoFormat", "", "{\"version\": 1}", "not a Zantrel project file (no \"format\")"},
-        TRefusal{"NewerVersion", "\"version\": 1", "\"version\": 2",
-                 "written by a newer version of the program (project version 2; this version reads version 1 "
+        TRefusal{"NewerVersion", "\"version\": 1", "\"version\": 3",
+                 "written by a newer version of the program (project version 3; this version reads version 2 "
                  "and older)"},
         TRefusal{"HugeVersion", "\"version\": 1", "\"version\": 18446744073709551615",
                  "written by a newer version of the program (project version 18446744073709551615; this version "
-                 "reads version 1 and older)"},
+                 "reads version 2 and older)"},
         TRefusal{"VersionZero", "\"version\": 1", "\"version\": 0", "\"version\" 0 does not exist"},
         TRefusal{"UnknownKey", "\"title\"", "\"colour\": \"red\", \"title\"",
                  "unknown key \"colour\" (a newer version of the program may have written it; nothing was opened)"},
+        // The extra inputs came with version 2: a version 1 file has none.
+        TRefusal{"ChainInVersion1", "\"title\"",
+                 "\"chain\": {\"model\": \"chain\", \"storeys\": \"3\", \"heights\": \"3.3\", "
+                 "\"joint\": \"0.3\"}, \"title\"",
+                 "unknown key \"chain\" (a newer version of the program may have written it; nothing was opened)"},
+        TRefusal{"UnknownChainModel", "\"version\": 1",
+                 "\"version\": 2, \"chain\": {\"model\": \"多跨静定\", \"storeys\": \"3\", \"heights\": "
+                 "\"3.3\", \"joint\": \"0.3\"}",
+                 "unknown \"model\" in \"chain\" \"多跨静定\" (use \"chain\" or \"chain-double\")"},
+        TRefusal{"SiteWithoutW0", "\"version\": 1",
+                 "\"version\": 2, \"site_loads\": {\"terrain\": \"C\", \"height\": \"50\", \"zone\": "
+                 "\"wall\"}",
+                 "\"w0\" in \"site_loads\" is missing"},
+        TRefusal{"SectionTurnedAskew", "\"version\": 1",
+                 "\"version\": 2, \"section\": {\"source\": \"drawing\", \"file\": \"m.dxf\", \"name\": "
+                 "\"\", \"rotation\": 45}",
+                 "\"rotation\" in \"section\" is not 0, 90, 180 or 270"},
+        TRefusal{"UnknownSectionSource", "\"version\": 1",
+                 "\"version\": 2, \"section\": {\"source\": \"photo\", \"name\": \"x\"}",
+                 "unknown \"source\" in \"section\" \"photo\" (use \"profile\", \"shape\" or \"drawing\")"},
         TRefusal{"UnknownField", "\"Wk\"", "\"Wk2\": \"1\", \"Wk\"",
                  "unknown key \"Wk2\" in \"fields\" (a newer version of the program may have written it; nothing "
                  "was opened)"},

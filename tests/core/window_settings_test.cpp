@@ -31,5 +31,37 @@ TEST(ApplySettings, SwitchingToTheDoubleSpanClearsTheBoxesAndLeftOutKeepsThem) {
     EXPECT_EQ(window.Model(), TMechanicalModel::mmDoubleSpan);
 }
 
+// What the load helper and the section dialog applied stays with the fields
+// until the user types over one of the fields it wrote; the program's own
+// writes (a switch, a project) and an edit to the same text keep it.
+TEST(WindowModelExtras, TypingOverAnAppliedFieldDropsWhatWroteIt) {
+    struct TCase {
+        TInputField field;
+        bool siteKept, sectionKept;
+    };
+    for (const TCase& c :
+         {TCase{TInputField::Wk, false, true}, TCase{TInputField::Ek, false, true}, TCase{TInputField::Ix, true, false},
+          TCase{TInputField::Wx, true, false}, TCase{TInputField::An, true, false}, TCase{TInputField::Gk, true, true},
+          TCase{TInputField::B, true, true}}) {
+        TMemoryWindow window;
+        window.ApplySiteLoads({"0.45", "C", "50", "corner"}, "1.321", "0.000");
+        window.ApplySection({TSectionSourceKind::Profile, "", "RT 60x120x3"}, "420", "54", "16");
+        EXPECT_EQ(window.FieldText(TInputField::Wk), "1.321");
+        EXPECT_EQ(window.FieldText(TInputField::An), "16");
+        window.EditFieldText(c.field, window.FieldText(c.field));  // the same text: nothing changed
+        window.SetFieldText(c.field, "7");
+        ASSERT_TRUE(window.Extras().siteLoads && window.Extras().section);
+        window.EditFieldText(c.field, "8");
+        EXPECT_EQ(window.Extras().siteLoads.has_value(), c.siteKept) << window.FieldText(c.field);
+        EXPECT_EQ(window.Extras().section.has_value(), c.sectionKept);
+    }
+    TMemoryWindow window;
+    window.SetChain(TChainTexts{TChainModel::cmDeterminate, "3", "3.3", "0.3"});
+    window.ApplySiteLoads({"0.45", "C", "50", "corner"}, "1.321", "0.000");
+    window.ResetInputs();
+    EXPECT_FALSE(window.Extras().siteLoads);
+    EXPECT_TRUE(window.Extras().chain);
+}
+
 }  // namespace
 }  // namespace zantrel

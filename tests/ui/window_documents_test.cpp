@@ -176,7 +176,7 @@ private slots:
         const QString damaged = InFolder(QStringLiteral("damaged.json"));
         QFile file(damaged);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(R"({"format": "zantrel-project", "version": 2, "model": "double"})");
+        file.write(R"({"format": "zantrel-project", "version": 3, "model": "double"})");
         file.close();
         const QStringList before = FieldTexts(*form_);
         QString message;

@@ -280,10 +280,10 @@ test('a project saved and reopened gives the same report; a newer file is refuse
     assert.equal(await memo(reopened, 'Memo1'), report);
 
     const newer = join(folder, 'newer.json');
-    writeFileSync(newer, JSON.stringify({...saved, version: 2, fields: {...saved.fields, Wk: '9'}}));
+    writeFileSync(newer, JSON.stringify({...saved, version: 3, fields: {...saved.fields, Wk: '9'}}));
     await reopened.setInputFiles('#ProjectFile', newer);
     await reopened.waitForFunction(() => document.getElementById('ErrorBox').open);
-    assert.match(await errorText(reopened), /^newer\.json: written by a newer version of the program \(project version 2/);
+    assert.match(await errorText(reopened), /^newer\.json: written by a newer version of the program \(project version 3/);
     await reopened.click('#ErrorBoxOK');
     assert.equal(await value(reopened, 'Edit11'), '1.75', 'nothing changed');
     const unknown = join(folder, 'unknown.json');

@@ -61,7 +61,7 @@ const char* zw_state() { return Answer(); }
 
 void zw_set_field(const char* symbol, int symbolLength, const char* text, int textLength) {
     if (const auto* info = zantrel::FindInputField(Text(symbol, symbolLength)))
-        window->SetFieldText(info->field, Text(text, textLength));
+        window->EditFieldText(info->field, Text(text, textLength));
 }
 
 // The two multi-span check boxes as the user left them.

@@ -77,7 +77,7 @@ std::optional<TTitleBlock> TWebWindow::OpenProject(std::string_view text, const 
 }
 
 std::string TWebWindow::ProjectFileText(const TTitleBlock& title) const {
-    return ProjectText(ProjectOfWindow(Model(), MaterialText(), *this, title));
+    return ProjectText(ProjectOfWindow(Model(), MaterialText(), *this, title, Extras()));
 }
 
 // The check boxes follow the suggestion once the conclusion stands; an error

@@ -5,6 +5,7 @@
 #include "chain_json.h"
 #include "chain_report.h"
 #include "chain_solution.h"
+#include "chain_texts.h"
 #include "errors.h"
 #include "exit_status.h"
 #include "input_fields.h"
@@ -18,26 +19,8 @@
 namespace zantrel::cli {
 namespace {
 
-// A number of the command line, a failure named after its field.
-double Number(const std::string& text, const std::string& separator, TChainField field, const char* name) {
-    try {
-        return StoreDouble(ParseNumber(text, separator));
-    } catch (const ECalculationError& e) {
-        throw EChainInputError(field, std::string(name) + ": " + e.Message());
-    }
-}
-
-std::vector<double> Heights(const std::string& text, const std::string& separator) {
-    const char between = separator == "," ? ';' : ',';
-    std::vector<double> heights;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(between, start);
-        heights.push_back(Number(text.substr(start, end - start), separator, TChainField::cfHeights, "storey heights"));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return heights;
+TChainTexts ChainTexts(const TChainCommand& chain) {
+    return {chain.model, std::to_string(*chain.storeys), *chain.heights, *chain.joint};
 }
 
 }  // namespace
@@ -54,12 +37,7 @@ int RunChainReport(const TSingleCommand& command, const TChainCommand& chain, st
     try {
         TDesignData data;
         ReadDesignInputs(window, data);
-        TChainInput input;
-        input.model = chain.model;
-        input.storeys = *chain.storeys;
-        input.heights = Heights(*chain.heights, command.separator);
-        input.joint = Number(*chain.joint, command.separator, TChainField::cfJoint, "joint a");
-        input.La = data.La;
+        const TChainInput input = ChainInputOfTexts(ChainTexts(chain), data.La, command.separator);
         const TChainResult result = SolveChain(input, data);
         if (chain.json) {
             out << ChainResultJson(input, result) << '\n';

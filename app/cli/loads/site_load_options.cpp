@@ -6,6 +6,7 @@
 #include "input_fields.h"
 #include "parse_number.h"
 #include "site_load_derivation.h"
+#include "site_load_texts.h"
 #include "site_loads.h"
 #include "usage_error.h"
 
@@ -13,14 +14,16 @@ namespace zantrel::cli {
 
 namespace {
 
-// A field's text read as Calculate reads it; an error names the field.
-double FieldValue(const TWindowSettings& fields, TInputField field, const std::string& separator) {
-    try {
-        return StoreDouble(ParseNumber(FieldTextAfter(fields, field, separator), separator));
-    } catch (ECalculationError& error) {
-        error.SetField(field);
-        throw;
-    }
+// The texts of Gk, B and L the site is read with; they live as long as the
+// settings.
+struct TFieldTextsHeld {
+    std::string Gk, B, L;
+    operator TSiteLoadFieldTexts() const { return {Gk, B, L}; }
+};
+
+TFieldTextsHeld FieldTexts(const TWindowSettings& fields, const std::string& separator) {
+    return {FieldTextAfter(fields, TInputField::Gk, separator), FieldTextAfter(fields, TInputField::B, separator),
+            FieldTextAfter(fields, TInputField::L, separator)};
 }
 
 const std::string& Needed(const std::optional<std::string>& option, const char* name) {
@@ -32,6 +35,24 @@ const std::string& Needed(const std::optional<std::string>& option, const char* 
 }
 
 }  // namespace
+
+TSiteLoadTexts SiteLoadTexts(const TSiteLoadOptions& options) {
+    TSiteLoadTexts texts;
+    texts.w0 = Needed(options.w0, "--w0");
+    texts.terrain = Needed(options.terrain, "--terrain");
+    texts.height = Needed(options.height, "--height");
+    texts.zone = Needed(options.zone, "--zone");
+    // An option given the empty text is no default: it says nothing.
+    const auto optional = [](const std::optional<std::string>& option, const char* name) {
+        if (option && option->empty()) throw TUsageError(std::string(name) + " is given an empty text");
+        return option.value_or("");
+    };
+    texts.area = optional(options.area, "--area");
+    texts.internal = optional(options.internal, "--internal");
+    texts.method = optional(options.method, "--method");
+    texts.intensity = optional(options.intensity, "--intensity");
+    return texts;
+}
 
 void AddSiteLoadOptions(CLI::App& command, TSiteLoadOptions& options, bool required) {
     command.add_option("--w0", options.w0, "Basic wind pressure w0 in kN/m^2 (50 years), at least 0.3")
@@ -56,27 +77,7 @@ std::string FieldTextAfter(const TWindowSettings& settings, TInputField field, s
 
 TSiteLoadInputs SiteLoadInputs(const TSiteLoadOptions& options, const TWindowSettings& fields,
                                const std::string& separator) {
-    const std::string& w0 = Needed(options.w0, "--w0");
-    const std::string& terrain = Needed(options.terrain, "--terrain");
-    const std::string& height = Needed(options.height, "--height");
-    const std::string& zone = Needed(options.zone, "--zone");
-    TSiteLoadInputs in;
-    in.w0 = ReadSiteLoadNumber(TSiteLoadInput::w0, w0, separator);
-    in.terrain = ReadTerrain(terrain);
-    in.height = ReadSiteLoadNumber(TSiteLoadInput::height, height, separator);
-    in.zone = ReadWindZone(zone);
-    if (options.area) {
-        in.area = ReadSiteLoadNumber(TSiteLoadInput::area, *options.area, separator);
-    } else {
-        const double B = FieldValue(fields, TInputField::B, separator);
-        const double L = FieldValue(fields, TInputField::L, separator);
-        in.area = StoreDouble(Widen(B) * Widen(L));
-    }
-    if (options.internal) in.internal = ReadInternalPressure(*options.internal, separator);
-    if (options.method) in.method = ReadLoadMethod(*options.method);
-    if (options.intensity) in.intensity = ReadIntensity(*options.intensity);
-    in.Gk = FieldValue(fields, TInputField::Gk, separator);
-    return in;
+    return SiteLoadInputsOfTexts(SiteLoadTexts(options), FieldTexts(fields, separator), separator);
 }
 
 std::optional<TSiteLoadOptions> ReportSite(const TSiteLoadOptions& options,

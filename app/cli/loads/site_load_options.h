@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "site_load_inputs.h"
+#include "site_load_texts.h"
 #include "window_settings.h"
 
 namespace CLI {
@@ -25,6 +26,10 @@ struct TSiteLoadOptions {
 
     bool AnyGiven() const { return w0 || terrain || height || zone || area || internal || method || intensity; }
 };
+
+// The options as the helper's texts; a missing --w0, --terrain, --height or
+// --zone raises TUsageError.
+TSiteLoadTexts SiteLoadTexts(const TSiteLoadOptions& options);
 
 // The options on a command; with required, the four that have no default
 // must be given.
