@@ -28,16 +28,16 @@ BENCHMARK(BuildShowAndPaintWindow)->Unit(benchmark::kMillisecond);
 
 void WindowCalculate(benchmark::State& state, bool doubleSpan) {
     zantrel::ui::TForm1 form;
-    if (doubleSpan) form.RadioGroup1->SetItemIndex(1);  // as a click on the second model
+    if (doubleSpan) form.ModelGroup()->SetItemIndex(1);  // as a click on the second model
     form.show();
     QApplication::processEvents();
     for (auto _ : state) {
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(&form, &enter);
-        form.Memo1->viewport()->repaint();
-        form.Memo3->viewport()->repaint();
+        form.ReportMemo()->viewport()->repaint();
+        form.ConclusionMemo()->viewport()->repaint();
     }
-    if (form.Memo1->document()->blockCount() < 60) state.SkipWithError("Enter did not calculate");
+    if (form.ReportMemo()->document()->blockCount() < 60) state.SkipWithError("Enter did not calculate");
 }
 
 BENCHMARK_CAPTURE(WindowCalculate, simple_beam, false)->Unit(benchmark::kMicrosecond);
