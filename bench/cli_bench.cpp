@@ -7,11 +7,13 @@
 // - batch writing text reports (wall time) against cp -r of the same files:
 //   goal at most 1.3 times;
 // - a session of 10,000 calculate commands against the same 10,000
-//   calculations through batch: goal at most 2 times.
+//   calculations through batch: goal at most 2 times; SessionAgainstBatch
+//   runs both in turn and prints the ratio of their CPU times.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <sstream>
 #include <streambuf>
@@ -110,6 +112,38 @@ void BatchSummary(benchmark::State& state) {
     PerItem(state, rows);
 }
 
+double ProcessCpuSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The session and the summary-only batch of the same 10,000 mullions in
+// turn, each round's CPU time (all threads) taken apart: the counters are the
+// two per command and their ratio.
+void SessionAgainstBatch(benchmark::State& state) {
+    constexpr int kCommands = 10000;
+    const std::string document = SessionDocument(kCommands, false), schedule = Schedule(kCommands);
+    TDiscard discard;
+    std::ostream out(&discard), err(&discard);
+    double session = 0, batch = 0;
+    for (auto _ : state) {
+        double start = ProcessCpuSeconds();
+        std::istringstream sessionIn(document);
+        if (zantrel::cli::RunSession(sessionIn, out, err) != 0) state.SkipWithError("the session was refused");
+        session += ProcessCpuSeconds() - start;
+        start = ProcessCpuSeconds();
+        std::istringstream batchIn(schedule);
+        if (zantrel::cli::RunBatch(batchIn, zantrel::cli::TBatchOptions{}, out, err) == 2)
+            state.SkipWithError("a row could not be checked");
+        batch += ProcessCpuSeconds() - start;
+    }
+    const double commands = static_cast<double>(state.iterations()) * kCommands;
+    state.counters["session_us"] = session / commands * 1e6;
+    state.counters["batch_us"] = batch / commands * 1e6;
+    state.counters["ratio"] = session / batch;
+}
+
 fs::path Scratch(const char* name) {
     return fs::temp_directory_path() / ("zantrel-bench-" + std::string(name) + "-" + std::to_string(::getpid()));
 }
@@ -163,6 +197,7 @@ void CopyReports(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(Session, calculate_10000, false)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(Session, with_preselect_10000, true)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(SessionAgainstBatch)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BatchSummary)
     ->ArgNames({"rows", "workers"})
     ->Args({10000, 0})

@@ -13,9 +13,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QTextDocument>
 
 #include <stdexcept>
 
@@ -23,11 +20,13 @@
 #include "form_command_view.h"
 #include "main_window.h"
 #include "memo_edit.h"
-#include "page_documents.h"
+#include "page_formats_module.h"
+#include "print_preview.h"
 #include "recent_projects.h"
 #include "whole_file.h"
 #include "window_settings.h"
 #include "window_texts.h"
+#include "window_modules.h"
 
 namespace zantrel::ui {
 
@@ -62,6 +61,18 @@ QString WithExtension(QString path, const QString& chosenFilter, const char* fal
     for (const auto& filter : kReportFilters)
         if (chosenFilter == QString::fromUtf8(filter.filter)) return path + QLatin1String(filter.extension);
     return path + QLatin1String(fallback);
+}
+
+// Plain text, Markdown and HTML from the shared renderers; Word, ODF and PDF
+// from the page-formats module, loaded the first time one is saved.
+std::string RenderWindowDocument(const TReportDocument& document, TDocumentFormat format) {
+    if (!IsPagedFormat(format) && format != TDocumentFormat::Docx) return RenderDocument(document, format);
+    static const auto* const module =
+        static_cast<const TPageFormatsModule*>(LoadWindowModule(kPageFormatsModuleFile, kPageFormatsModuleEntry));
+    if (module == nullptr)
+        throw std::runtime_error(std::string("this installation writes no Word, ODF or PDF documents (its module ") +
+                                 kPageFormatsModuleFile + " cannot be loaded)");
+    return module->render(document, format);
 }
 
 }  // namespace
@@ -119,7 +130,7 @@ void TWindowDocuments::SaveReportTo(const QString& path) const {
     if (!format)
         throw std::runtime_error("cannot tell the format of " + name + " (use " +
                                  DocumentFormatList(".", TDocumentFormatOrder::Dialog) + ")");
-    WriteWholeFile(std::filesystem::path(name), RenderAnyDocument(Document(), *format));
+    WriteWholeFile(std::filesystem::path(name), RenderWindowDocument(Document(), *format));
 }
 
 void TWindowDocuments::OpenProjectFrom(const QString& path) {
@@ -163,18 +174,8 @@ void TWindowDocuments::SaveReportClick() {
 }
 
 void TWindowDocuments::PrintClick() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    QPrintPreviewDialog preview(&printer, &form_);
-    preview.setWindowTitle(QStringLiteral("打印预览"));
     const TReportDocument document = Document();
-    connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&document](QPrinter* target) {
-        QTextDocument text;
-        LayOutDocument(text, document);
-        text.print(target);
-    });
-    preview.exec();
+    ShowPrintPreview(&form_, document);
 }
 
 void TWindowDocuments::TitleBlockClick() {

@@ -1,8 +1,11 @@
 // Figures of the web edition in Chromium, from a local server: page load to
 // interactive with a cold cache, Calculate key to both memos painted, and the
-// size of the whole site, compressed. Prints them; asserts nothing.
+// size of the whole site, compressed. Prints them with the machine's load
+// average (goal: load to interactive at most 300 ms on an idle machine);
+// asserts nothing.
 //   node bench/web/measure.mjs            (after scripts/web build and npm ci in web/)
 import {readdirSync, readFileSync} from 'node:fs';
+import {loadavg} from 'node:os';
 import {join} from 'node:path';
 import {gzipSync} from 'node:zlib';
 import {launchBrowser, siteDir, startSite} from '../../tests/web/browser.mjs';
@@ -59,7 +62,7 @@ const lines = files.map((name) => {
   return `  ${name.padEnd(24)} ${String(bytes.length).padStart(8)} ${String(gz).padStart(8)}`;
 });
 
-console.log(`Chromium ${version}, ${siteDir}`);
+console.log(`Chromium ${version}, ${siteDir}, load average ${loadavg().map((l) => l.toFixed(2)).join(' ')}`);
 console.log(`load to interactive (cold cache): ${figure(loads)}`);
 console.log(`Calculate key to both memos painted: ${figure(calculations)}`);
 console.log(`site: ${files.length} files, ${raw} bytes, ${compressed} bytes gzip -9`);

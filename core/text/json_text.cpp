@@ -41,6 +41,13 @@ bool PlainJsonText(std::string_view text) {
             ++p;
             continue;
         }
+        // Chinese text: a three-byte sequence whose lead allows any
+        // continuation bytes (not E0, whose forms may be overlong, nor ED,
+        // which may encode surrogates), checked without the general rules.
+        if (c >= 0xE1 && c <= 0xEF && c != 0xED && end - p >= 3 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
+            p += 3;
+            continue;
+        }
         const int length =
             Utf8SequenceLength(std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(end - p)));
         if (length <= 0) return false;

@@ -38,6 +38,13 @@ TEST(JsonText, WritesWhatTheLibraryWrites) {
         "abcdefghijklmno\x1f",
         "abcdefgh\xE5\xBC\xBA"
         "0123456789\xED\xA0\x80",
+        // Three-byte sequences, taken whole when their lead allows any
+        // continuation: a bad second or third byte, U+FFFF, a cut-off one
+        // before ASCII.
+        "强\xE5\x41\xBA度",
+        "强\xE5\xBC\x41度",
+        "\xEF\xBF\xBF\xE1\x80\x80",
+        "\xE5\xBC!",
     };
     for (const std::string& text : texts) {
         std::string written = "[";

@@ -43,6 +43,7 @@ expected_files() {
         bin/zantrel \
         bin/zantrel-cli \
         lib/zantrel/modules/zantrel-page-formats.so \
+        lib/zantrel/modules/zantrel-print-preview.so \
         share/doc/zantrel/changelog.gz \
         share/doc/zantrel/copyright \
         share/zantrel/使用说明.html \

@@ -20,8 +20,6 @@ namespace zantrel::ui {
 
 namespace {
 
-std::mutex layoutMutex;  // one layout at a time: the font caches are shared
-
 QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -51,7 +49,6 @@ void LayOutDocument(QTextDocument& text, const TReportDocument& document) {
 }
 
 std::string RenderOdf(const TReportDocument& document) {
-    const std::lock_guard lock(layoutMutex);
     QTextDocument text;
     LayOutDocument(text, document);
     QBuffer buffer;
@@ -62,7 +59,6 @@ std::string RenderOdf(const TReportDocument& document) {
 }
 
 std::string RenderPdf(const TReportDocument& document) {
-    const std::lock_guard lock(layoutMutex);
     QTextDocument text;
     LayOutDocument(text, document);
     QBuffer buffer;

@@ -5,8 +5,10 @@
 // document's HTML page, so every format shows the same lines.
 //
 // A QGuiApplication must exist (the window has one; tools call
-// EnsureGuiApplication first). Rendering is safe from any thread: the layouts
-// are made one at a time.
+// EnsureGuiApplication first). Rendering is safe from any thread, and calls on
+// several threads run side by side: each lays its document out in text
+// objects and a writer of its own (Qt's text layout and PDF writer are
+// reentrant; its font caches are per thread).
 
 #include <string>
 

@@ -357,8 +357,22 @@
 
   // ---- Start: the engine, the window in its designed state, the focus on the
   // selected model item.
+  // The engine compiled while the page was parsed (engine_start.js), else
+  // fetched and compiled by the engine's own loader.
+  function engineOptions() {
+    const compiled = window.zantrelEngineCompiled;
+    if (!compiled) return {};
+    return {
+      instantiateWasm(imports, receive) {
+        compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+          .catch((e) => showError(String(e && e.message || e)));
+        return {};
+      },
+    };
+  }
+
   async function start() {
-    api = zantrelEngineApi(await createZantrelEngine());
+    api = zantrelEngineApi(await createZantrelEngine(engineOptions()));
     performance.mark('zantrel-engine-loaded');
     const first = api.open(languageSeparator());
     buildList(first.material.items);

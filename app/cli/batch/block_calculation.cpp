@@ -60,11 +60,9 @@ TRowResult TBlockCalculator::CheckRow(const TScheduleRow& row, const TScheduleCo
     result.sigma = data.Sigma;
     result.f = data.f;
     result.umax = data.Umax;
-    if (reports_ && reports_->RendersOnMainThread()) {
-        result.report = WindowDocument(window, row.id);
-    } else if (reports_) {
-        WriteReport(row, result, WindowDocument(window, row.id), *reports_);
-    }
+    // Every format, the page formats too, is laid out and written on the
+    // worker's own thread.
+    if (reports_) WriteReport(row, result, WindowDocument(window, row.id), *reports_);
     return result;
 }
 
@@ -81,13 +79,6 @@ std::vector<TRowResult> TBlockCalculator::Calculate(std::span<const TScheduleRow
         }
         for (std::size_t i = worker; i < block.size(); i += used) results[i] = CheckRow(block[i], columns, *windows);
     });
-    // The page formats are laid out on the calling thread, once the workers are done.
-    for (std::size_t i = 0; i < block.size(); ++i) {
-        TRowResult& result = results[i];
-        if (!result.report) continue;
-        WriteReport(block[i], result, std::move(*result.report), *reports_);
-        result.report.reset();
-    }
     return results;
 }
 

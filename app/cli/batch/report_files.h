@@ -48,10 +48,6 @@ public:
     TReportDirectory(const TReportDirectory&) = delete;
     TReportDirectory& operator=(const TReportDirectory&) = delete;
 
-    // ODF and PDF are laid out by Qt, whose text layout wants a thread it
-    // knows: the main one.
-    bool RendersOnMainThread() const { return IsPagedFormat(format_); }
-
     // The file name of an id: "<id>.txt", "<id>.md", "<id>.pdf"...
     std::string FileName(std::string_view id) const;
 

@@ -35,7 +35,6 @@ struct TRowResult {
     std::vector<TInputWarning> warnings;  // the material's defaults, implausible inputs
     TCalculationOutcome outcome;          // once the calculation has run without error
     double sigma = 0, f = 0, umax = 0;
-    std::optional<TReportDocument> report;  // calculated, waiting to be written on the main thread
 };
 
 }  // namespace zantrel::cli
