@@ -24,7 +24,9 @@
 #include "main_window.h"
 #include "memo_edit.h"
 #include "page_documents.h"
+#include "report_pages.h"
 #include "recent_projects.h"
+#include "report_header.h"
 #include "whole_file.h"
 #include "window_settings.h"
 #include "window_texts.h"
@@ -105,6 +107,7 @@ TReportDocument TWindowDocuments::Document() const {
     document.report = MemoLines(form_.ReportMemo());
     document.conclusion = MemoLines(form_.ConclusionMemo());
     document.suggestion = MultiSpanBoxesText(form_.WindowModel().MultiSpanBoxes());
+    document.model = MechanicalModelTitle(form_.WindowModel().Model());
     // The pre-selection only once it has run: its initial note is no result.
     std::vector<std::string> preselection = MemoLines(form_.PreselectionMemo());
     std::vector<std::string> initial(kPreselectionInitialLines.begin(), kPreselectionInitialLines.end());
@@ -172,7 +175,7 @@ void TWindowDocuments::PrintClick() {
     connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&document](QPrinter* target) {
         QTextDocument text;
         LayOutDocument(text, document);
-        text.print(target);
+        PrintReportPages(text, *target, document);
     });
     preview.exec();
 }
