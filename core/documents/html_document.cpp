@@ -33,10 +33,10 @@ std::string PageStyle(const TReportLayout& layout) {
     return "body { font-family: 'AR PL UMing CN', 'SimSun', '宋体', 'NSimSun', serif; font-size: 10.5pt; }\n"
            "pre { font-family: 'AR PL UMing CN', 'SimSun', '宋体', 'NSimSun', monospace; font-size: 10.5pt; "
            "margin: 0 0 6pt 0; white-space: pre; }\n"
-           "h1 { font-size: 22pt; text-align: center; margin: 48pt 0 36pt 0; }\n"
+           "h1 { text-align: center; }\n"
            "h2 { font-size: 12pt; margin: 12pt 0 4pt 0; }\n"
            "h3 { font-size: 10.5pt; margin: 8pt 0 2pt 0; }\n"
-           "table.cover { margin: 0 auto 24pt auto; font-size: 12pt; }\n"
+           "table.cover { margin: 0 auto 0 auto; }\n"
            "table.cover th { text-align: right; font-weight: normal; padding: 4pt; }\n"
            "table.cover td { text-align: left; padding: 4pt; min-width: 200pt; }\n"
            "table.signatures { margin: 0 auto; border-collapse: collapse; font-size: 12pt; }\n"
@@ -69,17 +69,26 @@ std::string PreBlock(const char* className, const std::vector<std::string>& line
 }
 
 std::string Cover(const TCoverPage& cover) {
-    std::string html = "<div class=\"cover\">\n<h1>" + HtmlEscaped(cover.heading) +
-                       "</h1>\n<table class=\"cover\" align=\"center\" cellpadding=\"6\">\n";
+    // The sizes and spaces are given in place as well, the spaces in pixels,
+    // for layout engines that apply no style sheet to these elements and
+    // take margins in pixels only (Qt's, which also drops an empty paragraph
+    // at the start: the space above the heading holds a line break).
+    std::string html =
+        "<div class=\"cover\">\n<p style=\"margin-bottom: 160px\"><br></p>\n<h1 style=\"font-size: 26pt; "
+        "margin-bottom: "
+        "64px\">" +
+        HtmlEscaped(cover.heading) + "</h1>\n<table class=\"cover\" align=\"center\" cellpadding=\"6\">\n";
     for (const auto& [caption, text] : cover.fields)
-        html += "<tr><th>" + HtmlEscaped(caption) + "</th><td>" + HtmlEscaped(text) + "</td></tr>\n";
+        html += "<tr><th style=\"font-size: 14pt\">" + HtmlEscaped(caption) + "</th><td style=\"font-size: 14pt\">" +
+                HtmlEscaped(text) + "</td></tr>\n";
     // The attributes for layout engines that read no style sheet for tables.
     html +=
-        "</table>\n<table class=\"signatures\" align=\"center\" width=\"60%\" border=\"1\" cellspacing=\"0\" "
-        "cellpadding=\"8\">\n<tr><th></th><th>姓名</th><th>日期</th></tr>\n";
+        "</table>\n<p style=\"margin-top: 48px\"></p>\n<table class=\"signatures\" align=\"center\" width=\"60%\" "
+        "border=\"1\" cellspacing=\"0\" cellpadding=\"10\">\n<tr><th style=\"font-size: 12pt\"></th>"
+        "<th style=\"font-size: 12pt\">姓名</th><th style=\"font-size: 12pt\">日期</th></tr>\n";
     for (const TSignatureRow& row : cover.signatures)
-        html += "<tr><th>" + HtmlEscaped(row.role) + "</th><td>" + HtmlEscaped(row.name) + "</td><td>" +
-                HtmlEscaped(row.date) + "</td></tr>\n";
+        html += "<tr><th style=\"font-size: 12pt\">" + HtmlEscaped(row.role) + "</th><td style=\"font-size: 12pt\">" +
+                HtmlEscaped(row.name) + "</td><td style=\"font-size: 12pt\">" + HtmlEscaped(row.date) + "</td></tr>\n";
     return html + "</table>\n<p class=\"cover-end\"></p>\n</div>\n";
 }
 
