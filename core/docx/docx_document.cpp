@@ -111,9 +111,12 @@ std::string CoverPart(const TCoverPage& cover) {
 std::string DocumentPart(const TReportDocument& document) {
     const TReportLayout layout = ReportLayout(document);
     std::string body = CoverPart(layout.cover);
-    for (const TLayoutBlock& block : layout.blocks) {
+    for (std::size_t i = 0; i < layout.blocks.size(); ++i) {
+        const TLayoutBlock& block = layout.blocks[i];
         switch (block.kind) {
         case TBlockKind::Heading:
+            // The drawings' heading goes with them.
+            if (i + 1 < layout.blocks.size() && layout.blocks[i + 1].kind == TBlockKind::Drawing) break;
             AddParagraph(body, block.level <= 1 ? TStyle::Heading1 : TStyle::Heading2, block.lines.front());
             break;
         case TBlockKind::Lines: AddBlock(body, TStyle::ReportLine, block.lines); break;

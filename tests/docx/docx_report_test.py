@@ -153,6 +153,18 @@ class TWordBatchAndMarkup(unittest.TestCase):
         self.assertEqual(document.core_properties.title, "计算书 " + location)
         self.assertIn("立柱编号/位置：" + location, texts)
 
+    def test_a_chain_has_its_steps_as_headings_and_no_drawings(self):
+        path = os.path.join(SCRATCH, "chain.docx")
+        run_tool("report", "--model", "chain", "--storeys", "3", "--storey-height", "3.3", "--joint", "0.3",
+                 "--output", path)
+        paragraphs = docx.Document(path).paragraphs
+        headings = [p.text for p in paragraphs if p.style.name == "Heading 2"]
+        self.assertEqual(headings[1], "2、内力计算(各层立柱经接头相连，自顶层向下逐段静力平衡，接头处弯矩为零)：")
+        self.assertIn("计算内容：幕墙立柱强度及挠度验算（多跨铰接连续静定梁）", [p.text for p in paragraphs])
+        # The drawings are the other page formats': neither they nor their heading.
+        self.assertNotIn("[计算简图]", [p.text for p in paragraphs])
+        self.assertEqual([p.text for p in paragraphs][-4:], ["结论：", "挠度满足!", "强度满足!", "最不利：第1层"])
+
     def test_format_named_by_option_when_the_file_name_names_none(self):
         path = os.path.join(SCRATCH, "report-without-extension")
         run_tool("report", "--format", "docx", "--output", path)
