@@ -105,11 +105,15 @@ std::string RenderHtml(const TReportDocument& document, THtmlDrawings drawings) 
                        HtmlEscaped(layout.title) + "</title>\n<style>\n" + PageStyle(layout) +
                        "</style>\n</head>\n<body>\n";
     page += Cover(layout.cover);
-    for (const TLayoutBlock& block : layout.blocks) {
+    for (std::size_t i = 0; i < layout.blocks.size(); ++i) {
+        const TLayoutBlock& block = layout.blocks[i];
         switch (block.kind) {
         case TBlockKind::Heading: {
             const char* tag = block.level <= 1 ? "h2" : "h3";
-            page += std::string("<") + tag + ">" + HtmlEscaped(block.lines.front()) + "</" + tag + ">\n";
+            // The drawings begin a page, which they about fill.
+            const bool overDrawings = i + 1 < layout.blocks.size() && layout.blocks[i + 1].kind == TBlockKind::Drawing;
+            page += std::string("<") + tag + (overDrawings ? " style=\"page-break-before: always\">" : ">") +
+                    HtmlEscaped(block.lines.front()) + "</" + tag + ">\n";
             break;
         }
         case TBlockKind::Lines: page += PreBlock("report", block.lines); break;

@@ -5,7 +5,7 @@
 // page of its own, then the blocks; A4 portrait, 2 cm margins, the page
 // header (project, "立柱计算书") over a rule at the top of every page and
 // "第 x 页 共 y 页" (the PAGE and NUMPAGES fields) at the foot. Drawings are
-// left to the other page formats.
+// left to the other page formats, their heading with them.
 //
 // Styles: the cover's heading "计算书" in Title, its fields in "Cover
 // Field"; the report's section lines ("[基本信息]", "[计算]", ...) as

@@ -85,8 +85,9 @@ TEST(ChainReport, DocumentsCarryTheReportAndTheDiagram) {
     EXPECT_EQ(html.status, kExitPassed) << html.err;
     for (const char* part :
          {">幕墙立柱强度及挠度验算（多跨铰接连续静定梁）</td>", "<h2>[基本信息]</h2>", "<h2>[计算]</h2>",
-          "<h3>2、内力计算(各层立柱经接头相连，自顶层向下逐段静力平衡，接头处弯矩为零)：</h3>", "<h2>[计算简图]</h2>",
-          "<div class=\"drawing\"><svg ", ">4.85</text>", ">10.95</text>", ">第1层(最不利)</text>",
+          "<h3>2、内力计算(各层立柱经接头相连，自顶层向下逐段静力平衡，接头处弯矩为零)：</h3>",
+          "<h2 style=\"page-break-before: always\">[计算简图]</h2>", "<div class=\"drawing\"><svg ", ">4.85</text>",
+          ">10.95</text>", ">第1层(最不利)</text>",
           "<p class=\"caption\">图1 多跨铰接连续静定梁：计算简图、弯矩图与挠曲线</p>",
           "<pre class=\"conclusion\">结论：\n挠度满足!\n强度满足!\n最不利：第1层</pre>"})
         EXPECT_NE(html.out.find(part), std::string::npos) << part;
