@@ -2,6 +2,10 @@
 
 namespace zantrel {
 
+std::string_view MechanicalModelTitle(TMechanicalModel model) {
+    return model == TMechanicalModel::mmSimpleBeam ? "简支梁" : "双跨梁";
+}
+
 void WriteReportHeader(TReportWriter& report, TMechanicalModel model, std::string_view materialText,
                        std::string_view plasticFactorText) {
     using D = TDesignData;
@@ -11,14 +15,14 @@ void WriteReportHeader(TReportWriter& report, TMechanicalModel model, std::strin
     report.Line("Zantrel");
     report.Line("[基本信息]");
     if (simple) {
-        report.Line("1、力学模型：简支梁");
+        report.Line("1、力学模型：", MechanicalModelTitle(model));
         report.Line("2、安装顺序：从下往上安装(构件受力为拉弯)");
         report.Line("3、立柱跨度L：", &D::L, "m");
         report.Line("4、立柱分格间距B：", &D::B, "m");
         report.Line("5、立柱材质：", materialText);
         report.Line("6、材料塑性发展系数γ：", plasticFactorText);
     } else {
-        report.Line("1、力学模型：双跨梁");
+        report.Line("1、力学模型：", MechanicalModelTitle(model));
         report.Line("2、安装顺序：从下往上安装(构件受力为拉弯)");
         report.Line("3、立柱跨度L：", &D::L, "m");
         report.Line("4、短跨长La：", &D::La, "m");

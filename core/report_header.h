@@ -8,6 +8,9 @@
 
 namespace zantrel {
 
+// The model as the report names it: "简支梁" or "双跨梁".
+std::string_view MechanicalModelTitle(TMechanicalModel model);
+
 // Clears the report memo and appends the header of the model down to
 // "[计算]": 23 lines for the simple beam, 25 for the double span. The
 // material and plastic-factor texts are copied as they stand in the window.

@@ -1,5 +1,5 @@
 // The print module's one function: Qt's preview dialog on an A4 portrait
-// printer at high resolution.
+// printer at high resolution, the pages as the PDF has them (header, footer).
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -9,6 +9,7 @@
 
 #include "page_documents.h"
 #include "print_preview.h"
+#include "report_pages.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ void Preview(QWidget* parent, const zantrel::TReportDocument& document) {
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&document](QPrinter* target) {
         QTextDocument text;
         zantrel::ui::LayOutDocument(text, document);
-        text.print(target);
+        zantrel::ui::PrintReportPages(text, *target, document);
     });
     preview.exec();
 }

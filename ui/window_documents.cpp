@@ -23,6 +23,7 @@
 #include "page_formats_module.h"
 #include "print_preview.h"
 #include "recent_projects.h"
+#include "report_header.h"
 #include "whole_file.h"
 #include "window_settings.h"
 #include "window_texts.h"
@@ -116,6 +117,7 @@ TReportDocument TWindowDocuments::Document() const {
     document.report = MemoLines(form_.ReportMemo());
     document.conclusion = MemoLines(form_.ConclusionMemo());
     document.suggestion = MultiSpanBoxesText(form_.WindowModel().MultiSpanBoxes());
+    document.model = MechanicalModelTitle(form_.WindowModel().Model());
     // The pre-selection only once it has run: its initial note is no result.
     std::vector<std::string> preselection = MemoLines(form_.PreselectionMemo());
     std::vector<std::string> initial(kPreselectionInitialLines.begin(), kPreselectionInitialLines.end());

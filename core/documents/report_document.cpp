@@ -40,26 +40,6 @@ std::string FencedBlock(const std::vector<std::string>& lines) {
     return block + fence + "\n";
 }
 
-std::string PreBlock(const char* className, const std::vector<std::string>& lines) {
-    std::string block = std::string("<pre class=\"") + className + "\">";
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) block += '\n';
-        block += HtmlEscaped(lines[i]);
-    }
-    return block + "</pre>\n";
-}
-
-// The report aligns its continuation lines with blanks, counting a Chinese
-// character as two: a Song face whose Latin letters are half as wide as its
-// Chinese ones keeps that alignment.
-constexpr const char* kPageStyle =
-    "body { font-family: 'AR PL UMing CN', 'SimSun', '宋体', 'NSimSun', serif; font-size: 10.5pt; }\n"
-    "pre { font-family: 'AR PL UMing CN', 'SimSun', '宋体', 'NSimSun', monospace; font-size: 10.5pt; "
-    "margin: 0 0 12pt 0; white-space: pre; }\n"
-    "p.title { margin: 0; }\n"
-    "pre.conclusion { color: #FF0000; }\n"
-    "pre.preselection { color: #0000FF; }\n";
-
 }  // namespace
 
 void PutTitleBlock(TReportDocument& document, TTitleBlock title) {
@@ -81,29 +61,10 @@ std::vector<std::string> TitleBlockLines(const TReportDocument& document) {
     return lines;
 }
 
-std::string RenderHtml(const TReportDocument& document) {
-    std::string page = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n<title>计算书";
-    if (!document.titleBlock.location.empty()) page += " " + HtmlEscaped(document.titleBlock.location);
-    page += "</title>\n<style>\n";
-    page += kPageStyle;
-    page += "</style>\n</head>\n<body>\n";
-    const std::vector<std::string> title = TitleBlockLines(document);
-    for (std::size_t i = 0; i < title.size(); ++i)
-        page += std::string(i + 1 < title.size() ? "<p class=\"title\">"
-                                                 : "<p class=\"title\" style=\"margin-bottom: 12pt\">") +
-                HtmlEscaped(title[i]) + "</p>\n";
-    if (!document.preselection.empty()) page += PreBlock("preselection", document.preselection);
-    page += PreBlock("report", document.report);
-    std::vector<std::string> conclusion = document.conclusion;
-    if (!document.suggestion.empty()) conclusion.push_back(document.suggestion);
-    page += PreBlock("conclusion", conclusion);
-    return page + "</body>\n</html>\n";
-}
-
 std::string RenderPlainText(const TReportDocument& document) {
     // Sized once, each line appended in place.
     std::size_t size = 2 + document.suggestion.size();
-    for (const auto* lines : {&document.report, &document.conclusion, &document.preselection})
+    for (const auto* lines : {&document.siteLoads, &document.report, &document.conclusion, &document.preselection})
         for (const std::string& line : *lines) size += line.size() + 1;
     std::string text;
     text.reserve(size);
@@ -111,6 +72,7 @@ std::string RenderPlainText(const TReportDocument& document) {
         text += line;
         text += '\n';
     };
+    for (const std::string& line : document.siteLoads) put(line);
     for (const std::string& line : document.report) put(line);
     text += '\n';
     for (const std::string& line : document.conclusion) put(line);
@@ -123,7 +85,9 @@ std::string RenderPlainText(const TReportDocument& document) {
 }
 
 std::string RenderMarkdown(const TReportDocument& document) {
-    std::string page = "# " + MarkdownEscaped(document.title) + "\n\n" + FencedBlock(document.report);
+    std::vector<std::string> lines = document.siteLoads;
+    lines.insert(lines.end(), document.report.begin(), document.report.end());
+    std::string page = "# " + MarkdownEscaped(document.title) + "\n\n" + FencedBlock(lines);
     const auto& conclusion = document.conclusion;
     if (!conclusion.empty()) {
         page += "\n## " + MarkdownEscaped(conclusion.front()) + "\n\n";

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "report_layout.h"
 #include "zip_archive.h"
 
 namespace zantrel {
@@ -32,7 +33,7 @@ constexpr std::string_view kLineFonts =
     "<w:rFonts w:ascii=\"NSimSun\" w:hAnsi=\"NSimSun\" w:eastAsia=\"SimSun\" w:cs=\"NSimSun\" w:hint=\"eastAsia\"/>";
 
 // The paragraph styles; the style ids are those Word gives its own.
-enum class TStyle { Heading1, Heading2, TitleBlock, ReportLine, Preselection, Conclusion };
+enum class TStyle { Title, Heading1, Heading2, CoverField, ReportLine, Preselection, Conclusion };
 
 struct TStyleInfo {
     std::string_view id;
@@ -41,9 +42,10 @@ struct TStyleInfo {
 
 TStyleInfo StyleInfo(TStyle style) {
     switch (style) {
-    case TStyle::Heading1: return {"Heading1", kBodyFonts};
+    case TStyle::Title: return {"Title", kBodyFonts};
+    case TStyle::Heading1: return {"Heading1", kLineFonts};
     case TStyle::Heading2: return {"Heading2", kLineFonts};
-    case TStyle::TitleBlock: return {"TitleBlock", kBodyFonts};
+    case TStyle::CoverField: return {"CoverField", kBodyFonts};
     case TStyle::ReportLine: return {"ReportLine", kLineFonts};
     case TStyle::Preselection: return {"Preselection", kLineFonts};
     case TStyle::Conclusion: return {"Conclusion", kLineFonts};
@@ -70,40 +72,69 @@ void AddParagraph(std::string& body, TStyle style, std::string_view text, bool e
     body += "</w:p>\n";
 }
 
-// A report line that names a section: "[基本信息]".
-bool IsSectionLine(std::string_view line) { return line.size() > 2 && line.front() == '[' && line.back() == ']'; }
-
 void AddBlock(std::string& body, TStyle style, const std::vector<std::string>& lines) {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const bool last = i + 1 == lines.size();
-        AddParagraph(body, style == TStyle::ReportLine && IsSectionLine(lines[i]) ? TStyle::Heading2 : style, lines[i],
-                     last);
-    }
+    for (std::size_t i = 0; i < lines.size(); ++i) AddParagraph(body, style, lines[i], i + 1 == lines.size());
 }
 
-std::string DocumentTitle(const TReportDocument& document) {
-    std::string title = "计算书";
-    if (!document.titleBlock.location.empty()) title += " " + document.titleBlock.location;
-    return title;
+// A cell of the signature table, its text centred.
+std::string Cell(std::string_view text, bool header) {
+    std::string cell = "<w:tc><w:tcPr><w:tcW w:w=\"2400\" w:type=\"dxa\"/><w:vAlign w:val=\"center\"/></w:tcPr>";
+    cell += "<w:p><w:pPr><w:jc w:val=\"center\"/><w:spacing w:before=\"120\" w:after=\"120\"/></w:pPr>";
+    if (!text.empty()) {
+        cell += "<w:r><w:rPr>" + std::string(kBodyFonts);
+        if (header) cell += "<w:b/><w:bCs/>";
+        cell += "</w:rPr><w:t xml:space=\"preserve\">" + XmlText(text) + "</w:t></w:r>";
+    }
+    return cell + "</w:p></w:tc>";
+}
+
+std::string SignatureTable(const TCoverPage& cover) {
+    std::string table = "<w:tbl><w:tblPr><w:tblW w:w=\"7200\" w:type=\"dxa\"/><w:jc w:val=\"center\"/><w:tblBorders>";
+    for (const char* side : {"top", "left", "bottom", "right", "insideH", "insideV"})
+        table += std::string("<w:") + side + " w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>";
+    table += "</w:tblBorders></w:tblPr><w:tblGrid>";
+    for (int i = 0; i < 3; ++i) table += "<w:gridCol w:w=\"2400\"/>";
+    table += "</w:tblGrid><w:tr>" + Cell("", true) + Cell("姓名", true) + Cell("日期", true) + "</w:tr>";
+    for (const TSignatureRow& row : cover.signatures)
+        table += "<w:tr>" + Cell(row.role, true) + Cell(row.name, false) + Cell(row.date, false) + "</w:tr>";
+    return table + "</w:tbl>\n";
+}
+
+std::string CoverPart(const TCoverPage& cover) {
+    std::string body;
+    AddParagraph(body, TStyle::Title, cover.heading);
+    for (const auto& [caption, text] : cover.fields) AddParagraph(body, TStyle::CoverField, caption + text);
+    body += SignatureTable(cover);
+    return body + "<w:p><w:r><w:rPr>" + std::string(kBodyFonts) + "</w:rPr><w:br w:type=\"page\"/></w:r></w:p>\n";
 }
 
 std::string DocumentPart(const TReportDocument& document) {
-    std::string body;
-    AddParagraph(body, TStyle::Heading1, DocumentTitle(document));
-    AddBlock(body, TStyle::TitleBlock, TitleBlockLines(document));
-    if (!document.preselection.empty()) AddBlock(body, TStyle::Preselection, document.preselection);
-    AddBlock(body, TStyle::ReportLine, document.report);
-    std::vector<std::string> conclusion = document.conclusion;
-    if (!document.suggestion.empty()) conclusion.push_back(document.suggestion);
-    AddBlock(body, TStyle::Conclusion, conclusion);
+    const TReportLayout layout = ReportLayout(document);
+    std::string body = CoverPart(layout.cover);
+    for (std::size_t i = 0; i < layout.blocks.size(); ++i) {
+        const TLayoutBlock& block = layout.blocks[i];
+        switch (block.kind) {
+        case TBlockKind::Heading:
+            // The drawings' heading goes with them.
+            if (i + 1 < layout.blocks.size() && layout.blocks[i + 1].kind == TBlockKind::Drawing) break;
+            AddParagraph(body, block.level <= 1 ? TStyle::Heading1 : TStyle::Heading2, block.lines.front());
+            break;
+        case TBlockKind::Lines: AddBlock(body, TStyle::ReportLine, block.lines); break;
+        case TBlockKind::Preselection: AddBlock(body, TStyle::Preselection, block.lines); break;
+        case TBlockKind::Conclusion: AddBlock(body, TStyle::Conclusion, block.lines); break;
+        case TBlockKind::Drawing: break;  // drawn in the other page formats only
+        }
+    }
 
     std::string part(kXmlDeclaration);
     part += "<w:document xmlns:w=\"" + std::string(kMainNamespace) + "\" xmlns:r=\"" +
             std::string(kRelationshipsNamespace) + "\"><w:body>\n";
     part += body;
-    // A4 portrait (in twentieths of a point), 2 cm margins, the footer 1 cm up.
+    // A4 portrait (in twentieths of a point), 2 cm margins, the header and
+    // the footer 1 cm from the edge.
     part +=
-        "<w:sectPr><w:footerReference w:type=\"default\" r:id=\"rIdFooter\"/>"
+        "<w:sectPr><w:headerReference w:type=\"default\" r:id=\"rIdHeader\"/>"
+        "<w:footerReference w:type=\"default\" r:id=\"rIdFooter\"/>"
         "<w:pgSz w:w=\"11906\" w:h=\"16838\"/>"
         "<w:pgMar w:top=\"1134\" w:right=\"1134\" w:bottom=\"1134\" w:left=\"1134\" w:header=\"567\" "
         "w:footer=\"567\" w:gutter=\"0\"/></w:sectPr>\n";
@@ -122,8 +153,16 @@ std::string FieldRun(std::string_view instruction) {
 // "第 x 页 共 y 页", centred.
 std::string FooterPart() {
     return std::string(kXmlDeclaration) + "<w:ftr xmlns:w=\"" + std::string(kMainNamespace) +
-           "\"><w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr>" + TextRun("第 ") + FieldRun("PAGE") + TextRun(" 页 共 ") +
-           FieldRun("NUMPAGES") + TextRun(" 页") + "</w:p></w:ftr>\n";
+           "\"><w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr>" + TextRun(kPageFooterParts[0]) + FieldRun("PAGE") +
+           TextRun(kPageFooterParts[1]) + FieldRun("NUMPAGES") + TextRun(kPageFooterParts[2]) + "</w:p></w:ftr>\n";
+}
+
+// The project and "立柱计算书", centred over a rule.
+std::string HeaderPart(const TReportLayout& layout) {
+    return std::string(kXmlDeclaration) + "<w:hdr xmlns:w=\"" + std::string(kMainNamespace) +
+           "\"><w:p><w:pPr><w:pBdr><w:bottom w:val=\"single\" w:sz=\"4\" w:space=\"1\" w:color=\"000000\"/>"
+           "</w:pBdr><w:jc w:val=\"center\"/></w:pPr>" +
+           TextRun(layout.header) + "</w:p></w:hdr>\n";
 }
 
 std::string StylesPart() {
@@ -136,9 +175,10 @@ std::string StylesPart() {
     const auto style = [](std::string_view id, std::string_view name, std::string_view paragraph, std::string_view run,
                           std::string_view basedOn = "Normal") {
         return "<w:style w:type=\"paragraph\" w:customStyle=\"" +
-               std::string(id == "Heading1" || id == "Heading2" ? "0" : "1") + "\" w:styleId=\"" + std::string(id) +
-               "\"><w:name w:val=\"" + std::string(name) + "\"/><w:basedOn w:val=\"" + std::string(basedOn) +
-               "\"/><w:qFormat/>" + std::string(paragraph) + "<w:rPr>" + std::string(run) + "</w:rPr></w:style>\n";
+               std::string(id == "Heading1" || id == "Heading2" || id == "Title" ? "0" : "1") + "\" w:styleId=\"" +
+               std::string(id) + "\"><w:name w:val=\"" + std::string(name) + "\"/><w:basedOn w:val=\"" +
+               std::string(basedOn) + "\"/><w:qFormat/>" + std::string(paragraph) + "<w:rPr>" + std::string(run) +
+               "</w:rPr></w:style>\n";
     };
     std::string part(kXmlDeclaration);
     part += "<w:styles xmlns:w=\"" + std::string(kMainNamespace) + "\">\n";
@@ -150,16 +190,23 @@ std::string StylesPart() {
     part +=
         "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/>"
         "<w:qFormat/></w:style>\n";
+    part += style("Title", "Title",
+                  "<w:pPr><w:spacing w:before=\"2400\" w:after=\"1200\"/><w:jc w:val=\"center\"/></w:pPr>",
+                  std::string(kBodyFonts) + "<w:b/><w:bCs/><w:sz w:val=\"52\"/><w:szCs w:val=\"52\"/>");
+    part += style("CoverField", "Cover Field",
+                  "<w:pPr><w:spacing w:before=\"0\" w:after=\"240\"/><w:ind w:left=\"2268\"/></w:pPr>",
+                  std::string(kBodyFonts) + "<w:sz w:val=\"28\"/><w:szCs w:val=\"28\"/>");
+    // The report's section lines and numbered steps: its lines in bold.
+    const std::string headingParagraph =
+        "<w:autoSpaceDE w:val=\"0\"/><w:autoSpaceDN w:val=\"0\"/><w:snapToGrid w:val=\"0\"/>";
     part += style("Heading1", "heading 1",
-                  "<w:pPr><w:keepNext/><w:spacing w:before=\"0\" w:after=\"240\"/><w:jc w:val=\"center\"/>"
-                  "<w:outlineLvl w:val=\"0\"/></w:pPr>",
-                  std::string(kBodyFonts) + "<w:b/><w:bCs/><w:sz w:val=\"32\"/><w:szCs w:val=\"32\"/>");
-    part +=
-        style("Heading2", "heading 2",
-              "<w:pPr><w:keepNext/><w:autoSpaceDE w:val=\"0\"/><w:autoSpaceDN w:val=\"0\"/>"
-              "<w:snapToGrid w:val=\"0\"/><w:spacing w:before=\"0\" w:after=\"0\"/><w:outlineLvl w:val=\"1\"/></w:pPr>",
-              std::string(kLineFonts) + "<w:b/><w:bCs/>");
-    part += style("TitleBlock", "Title Block", "", kBodyFonts);
+                  "<w:pPr><w:keepNext/>" + headingParagraph +
+                      "<w:spacing w:before=\"240\" w:after=\"60\"/><w:outlineLvl w:val=\"0\"/></w:pPr>",
+                  std::string(kLineFonts) + "<w:b/><w:bCs/><w:sz w:val=\"24\"/><w:szCs w:val=\"24\"/>");
+    part += style("Heading2", "heading 2",
+                  "<w:pPr><w:keepNext/>" + headingParagraph +
+                      "<w:spacing w:before=\"120\" w:after=\"0\"/><w:outlineLvl w:val=\"1\"/></w:pPr>",
+                  std::string(kLineFonts) + "<w:b/><w:bCs/>");
     part += style("ReportLine", "Report Line", lineParagraph, kLineFonts);
     part += style("Preselection", "Preselection", "", "<w:color w:val=\"0000FF\"/>", "ReportLine");
     part += style("Conclusion", "Conclusion", "", "<w:color w:val=\"FF0000\"/>", "ReportLine");
@@ -196,7 +243,7 @@ std::string ContentTypesPart() {
            override("/word/document.xml", wordml + "document.main+xml") +
            override("/word/styles.xml", wordml + "styles+xml") +
            override("/word/settings.xml", wordml + "settings+xml") +
-           override("/word/footer1.xml", wordml + "footer+xml") +
+           override("/word/footer1.xml", wordml + "footer+xml") + override("/word/header1.xml", wordml + "header+xml") +
            override("/docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml") +
            override("/docProps/app.xml", "application/vnd.openxmlformats-officedocument.extended-properties+xml") +
            "</Types>\n";
@@ -209,7 +256,7 @@ std::string CorePropertiesPart(const TReportDocument& document) {
         "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
         "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcterms=\"http://purl.org/dc/terms/\" "
         "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">";
-    part += "<dc:title>" + XmlText(DocumentTitle(document)) + "</dc:title>";
+    part += "<dc:title>" + XmlText(ReportLayout(document).title) + "</dc:title>";
     if (!document.titleBlock.engineer.empty())
         part += "<dc:creator>" + XmlText(document.titleBlock.engineer) + "</dc:creator>";
     if (!document.date.empty())
@@ -243,10 +290,12 @@ std::string RenderDocx(const TReportDocument& document) {
         {"word/_rels/document.xml.rels",
          Relationships(Relationship("rIdStyles", officeDocument + "/styles", "styles.xml") +
                        Relationship("rIdSettings", officeDocument + "/settings", "settings.xml") +
-                       Relationship("rIdFooter", officeDocument + "/footer", "footer1.xml"))},
+                       Relationship("rIdFooter", officeDocument + "/footer", "footer1.xml") +
+                       Relationship("rIdHeader", officeDocument + "/header", "header1.xml"))},
         {"word/styles.xml", StylesPart()},
         {"word/settings.xml", SettingsPart()},
         {"word/footer1.xml", FooterPart()},
+        {"word/header1.xml", HeaderPart(ReportLayout(document))},
         {"docProps/core.xml", CorePropertiesPart(document)},
         {"docProps/app.xml", AppPropertiesPart(document)},
     };

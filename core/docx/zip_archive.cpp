@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace zantrel {
 
@@ -23,7 +24,7 @@ struct TZipError {
 };
 
 [[noreturn]] void Fail(const std::string& what, zip_error_t* error) {
-    throw std::runtime_error("the Word document could not be made (" + what + ": " + zip_error_strerror(error) + ")");
+    throw std::runtime_error("the document could not be made (" + what + ": " + zip_error_strerror(error) + ")");
 }
 
 // An archive's last error, the archive discarded.
@@ -59,7 +60,10 @@ std::string ZipArchive(const std::vector<TZipEntry>& entries) {
             Discard(archive, entry.name);
         }
         const auto at = static_cast<zip_uint64_t>(index);
-        if (zip_set_file_compression(archive, at, ZIP_CM_DEFLATE, 9) != 0 ||
+        // An OpenDocument package's "mimetype" is stored as it is, for the
+        // programs that read the type from the archive's first bytes.
+        const bool stored = entry.name == "mimetype";
+        if (zip_set_file_compression(archive, at, stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, stored ? 0 : 9) != 0 ||
             zip_file_set_mtime(archive, at, kEntryTime, 0) != 0)
             Discard(archive, entry.name);
     }
@@ -74,6 +78,34 @@ std::string ZipArchive(const std::vector<TZipEntry>& entries) {
     zip_source_close(buffer.get());
     if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size) Fail("read", zip_source_error(buffer.get()));
     return bytes;
+}
+
+std::vector<TZipEntry> ZipEntries(const std::string& bytes) {
+    TZipError error;
+    zip_source_t* buffer = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error.error);
+    if (buffer == nullptr) Fail("buffer", &error.error);
+    zip_t* archive = zip_open_from_source(buffer, ZIP_RDONLY, &error.error);
+    if (archive == nullptr) {
+        zip_source_free(buffer);
+        Fail("open", &error.error);
+    }
+    std::vector<TZipEntry> entries;
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const auto at = static_cast<zip_uint64_t>(i);
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive, at, 0, &stat) != 0) Discard(archive, "entry");
+        zip_file_t* file = zip_fopen_index(archive, at, 0);
+        if (file == nullptr) Discard(archive, stat.name);
+        std::string content(static_cast<std::size_t>(stat.size), '\0');
+        const zip_int64_t read = zip_fread(file, content.data(), stat.size);
+        zip_fclose(file);
+        if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size) Discard(archive, stat.name);
+        entries.push_back({stat.name, std::move(content)});
+    }
+    zip_discard(archive);
+    return entries;
 }
 
 }  // namespace zantrel

@@ -1,6 +1,6 @@
 # Runs the tool to write a report document, reads the document's text back
 # (pdftotext -layout, odt2txt, HTML without its tags, plain text) and compares
-# it, blanks taken out, with the title block and the report of a fixture.
+# it, blanks taken out, with the cover and the report of a fixture.
 # -DPROGRAM= -DARGS=a|b -DDOCUMENT= -DFORMAT=pdf|odt|html|txt -DTITLE=line|line -DEXPECTED_REPORT=
 string(REPLACE "|" ";" args "${ARGS}")
 file(REMOVE "${DOCUMENT}")
@@ -28,7 +28,7 @@ else()
   set(read 0)
   if(FORMAT STREQUAL "html")
     string(REGEX REPLACE ".*<body>" "" text "${text}")
-    string(REGEX REPLACE "</(p|pre)>" "\n" text "${text}")
+    string(REGEX REPLACE "</(p|pre|tr|h[1-6])>" "\n" text "${text}")
     string(REGEX REPLACE "<[^>]*>" "" text "${text}")
     string(REPLACE "&lt;" "<" text "${text}")
     string(REPLACE "&gt;" ">" text "${text}")
@@ -40,15 +40,18 @@ if(NOT read EQUAL 0)
   message(FATAL_ERROR "cannot read ${DOCUMENT} back")
 endif()
 
-# Lines without blanks; empty lines, page numbers and the date line dropped.
+# Lines without blanks, dates as DATE; empty lines, page numbers, the page
+# header and footer and the date line dropped.
 string(ASCII 12 form_feed)
 function(compact input result)
   string(REGEX REPLACE "[ \t\r${form_feed}]" "" input "${input}")
+  string(REGEX REPLACE "[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]" "DATE" input "${input}")
   string(REPLACE ";" "\\;" input "${input}")
   string(REPLACE "\n" ";" lines "${input}")
   set(kept)
   foreach(line IN LISTS lines)
-    if(line STREQUAL "" OR line MATCHES "^[0-9]+$" OR line MATCHES "^日期：")
+    if(line STREQUAL "" OR line MATCHES "^[0-9]+$" OR line MATCHES "^日期：" OR line MATCHES "立柱计算书$"
+       OR line MATCHES "^第[0-9]+页共[0-9]+页$")
       continue()
     endif()
     list(APPEND kept "${line}")

@@ -21,7 +21,8 @@ except ImportError:
 CLI, FIXTURES, SCRATCH, VERSION = sys.argv[1:5]
 del sys.argv[1:5]
 
-REPORT_LINE_STYLES = {"Report Line", "heading 2", "Heading 2"}
+REPORT_LINE_STYLES = {"Report Line", "heading 1", "Heading 1", "heading 2", "Heading 2"}
+COVER_LINES = 6  # the heading and five fields
 
 
 def run_tool(*args, status=0):
@@ -53,29 +54,39 @@ class TWordReport(unittest.TestCase):
         cls.document = docx.Document(cls.path)
         cls.paragraphs = cls.document.paragraphs
 
-    def test_the_text_is_the_title_block_and_the_report_line_for_line(self):
+    def test_the_text_is_the_cover_and_the_report_line_for_line(self):
         texts = [p.text for p in self.paragraphs]
         expected_report = fixture_lines("report-double.txt")
         empty = expected_report.index("")
         report, conclusion = expected_report[:empty], expected_report[empty + 1:]
-        self.assertEqual(texts[0], "计算书 东立面 3 轴")
-        title = texts[1:6]
-        self.assertEqual(title[0], f"计算程序：Zantrel {VERSION}")
-        self.assertRegex(title[1], r"^日期：\d{4}-\d{2}-\d{2}$")
-        self.assertEqual(title[2:], ["工程名称：某幕墙工程", "立柱编号/位置：东立面 3 轴", "设计人：李工"])
+        cover = texts[:COVER_LINES]
+        self.assertEqual(cover[:5], ["计算书", f"计算程序：Zantrel {VERSION}", "工程名称：某幕墙工程",
+                                     "计算内容：幕墙立柱强度及挠度验算（双跨梁）", "立柱编号/位置：东立面 3 轴"])
+        self.assertRegex(cover[5], r"^日期：\d{4}-\d{2}-\d{2}$")
+        # The signature table, then a page break before the report.
+        table = [[cell.text for cell in row.cells] for row in self.document.tables[0].rows]
+        self.assertEqual(table, [["", "姓名", "日期"], ["计算", "李工", cover[5][3:]], ["校对", "", ""],
+                                 ["审核", "", ""]])
+        self.assertEqual(texts[COVER_LINES], "\n")
+        self.assertEqual(len(list(self.paragraphs[COVER_LINES]._p.iter(qn("w:br")))), 1)
         # Every formula line with its blanks, as the memo writes it.
-        self.assertEqual(texts[6:6 + len(report)], report)
-        self.assertEqual(texts[6 + len(report):], conclusion)
+        body = texts[COVER_LINES + 1:]
+        self.assertEqual(body[:len(report)], report)
+        self.assertEqual(body[len(report):], conclusion)
 
-    def test_headings_are_the_title_and_the_report_sections(self):
+    def test_headings_are_the_report_sections_and_the_steps_of_the_calculation(self):
         headings = [(p.style.name, p.text) for p in self.paragraphs if p.style.name.lower().startswith("heading")]
         self.assertEqual(headings, [
-            ("Heading 1", "计算书 东立面 3 轴"),
-            ("Heading 2", "[基本信息]"),
-            ("Heading 2", "[荷载信息]"),
-            ("Heading 2", "[立柱截面特性]"),
-            ("Heading 2", "[计算]"),
+            ("Heading 1", "[基本信息]"),
+            ("Heading 1", "[荷载信息]"),
+            ("Heading 1", "[立柱截面特性]"),
+            ("Heading 1", "[计算]"),
+            ("Heading 2", "1、轴力N的计算："),
+            ("Heading 2", "2、水平合力作用下弯矩M的计算："),
+            ("Heading 2", "3、强度校核......6.3.7[JGJ 102—2003]"),
+            ("Heading 2", "4、挠度校核......6.3.10[JGJ 102—2003]"),
         ])
+        self.assertEqual(self.paragraphs[0].style.name, "Title")
 
     def test_chinese_in_simsun_and_the_report_lines_in_a_fixed_pitch_face(self):
         for paragraph in self.paragraphs:
@@ -98,6 +109,7 @@ class TWordReport(unittest.TestCase):
         section = self.document.sections[0]
         self.assertEqual((round(section.page_width.mm), round(section.page_height.mm)), (210, 297))
         self.assertEqual(round(section.left_margin.cm), 2)
+        self.assertEqual(section.header.paragraphs[0].text, "某幕墙工程  立柱计算书")
         footer = section.footer.paragraphs[0]
         fields = [f.get(qn("w:instr")).strip() for f in footer._p.iter(qn("w:fldSimple"))]
         self.assertEqual(fields, ["PAGE", "NUMPAGES"])
@@ -136,9 +148,22 @@ class TWordBatchAndMarkup(unittest.TestCase):
         path = os.path.join(SCRATCH, "markup.docx")
         location = "A&B <立柱> \"3\" 'x'"
         run_tool("report", "--location", location, "--output", path)
-        texts = [p.text for p in docx.Document(path).paragraphs]
-        self.assertEqual(texts[0], "计算书 " + location)
+        document = docx.Document(path)
+        texts = [p.text for p in document.paragraphs]
+        self.assertEqual(document.core_properties.title, "计算书 " + location)
         self.assertIn("立柱编号/位置：" + location, texts)
+
+    def test_a_chain_has_its_steps_as_headings_and_no_drawings(self):
+        path = os.path.join(SCRATCH, "chain.docx")
+        run_tool("report", "--model", "chain", "--storeys", "3", "--storey-height", "3.3", "--joint", "0.3",
+                 "--output", path)
+        paragraphs = docx.Document(path).paragraphs
+        headings = [p.text for p in paragraphs if p.style.name == "Heading 2"]
+        self.assertEqual(headings[1], "2、内力计算(各层立柱经接头相连，自顶层向下逐段静力平衡，接头处弯矩为零)：")
+        self.assertIn("计算内容：幕墙立柱强度及挠度验算（多跨铰接连续静定梁）", [p.text for p in paragraphs])
+        # The drawings are the other page formats': neither they nor their heading.
+        self.assertNotIn("[计算简图]", [p.text for p in paragraphs])
+        self.assertEqual([p.text for p in paragraphs][-4:], ["结论：", "挠度满足!", "强度满足!", "最不利：第1层"])
 
     def test_format_named_by_option_when_the_file_name_names_none(self):
         path = os.path.join(SCRATCH, "report-without-extension")

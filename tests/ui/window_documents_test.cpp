@@ -17,6 +17,7 @@
 #include "error_box.h"
 #include "form_fixture.h"
 #include "report_document.h"
+#include "report_layout.h"
 #include "window_documents.h"
 
 namespace zantrel::ui::test {
@@ -51,6 +52,41 @@ QStringList Compact(const QString& text) {
         lines << line;
     }
     return lines;
+}
+
+// The cover's lines as text extraction gives them: a table row a line, or,
+// cellsApart, each cell's text a line of its own.
+QStringList CoverLines(const TReportDocument& document, bool cellsApart) {
+    const TCoverPage cover = ReportLayout(document).cover;
+    QStringList lines{QString::fromStdString(cover.heading)};
+    const auto row = [&](const std::vector<std::string>& cells) {
+        QStringList texts;
+        for (const std::string& cell : cells) texts << QString::fromStdString(cell);
+        if (cellsApart)
+            lines << texts;
+        else
+            lines << texts.join(QString());
+    };
+    for (const auto& [caption, text] : cover.fields) row({caption, text});
+    row({"姓名", "日期"});
+    for (const TSignatureRow& signature : cover.signatures) row({signature.role, signature.name, signature.date});
+    return lines;
+}
+
+// A PDF's text without the page header and footer of every page.
+QStringList WithoutPageHeaderAndFooter(QStringList lines, const TReportDocument& document) {
+    const QString header = QString::fromStdString(ReportLayout(document).header).remove(QLatin1Char(' '));
+    const QRegularExpression footer(QStringLiteral("^第\\d+页共\\d+页$"));
+    int pages = 0;
+    for (qsizetype i = lines.size(); i-- > 0;) {
+        if (lines[i] == header) {
+            lines.removeAt(i);
+        } else if (footer.match(lines[i]).hasMatch()) {
+            lines.removeAt(i);
+            ++pages;
+        }
+    }
+    return pages > 0 ? lines : QStringList{QStringLiteral("no page footer")};
 }
 
 QString ReportText(const TForm1& form) {
@@ -194,21 +230,21 @@ private slots:
         QCOMPARE(form_->windowTitle(), TForm1::kCaption);
     }
 
-    void savedPdfAndOdfHoldTheReportWithItsTitleBlock() {
+    void savedPdfAndOdfHoldTheCoverAndTheReport() {
         form_->Documents().SetTitle({"某幕墙工程", "立柱 A-3", "张工"});
         ChangeInputs(*form_);
         form_->BitBtn1Click();
         const TReportDocument document = form_->Documents().Document();
-        QStringList expected;
-        for (const std::string& line : TitleBlockLines(document)) expected << QString::fromStdString(line);
-        expected << ReportText(*form_).split(QLatin1Char('\n'));
-        expected = Compact(expected.join(QLatin1Char('\n')));
+        QCOMPARE(document.model, std::string("双跨梁"));
+        const QStringList report = Compact(ReportText(*form_));
 
         const QString pdf = InFolder(QStringLiteral("计算书.pdf"));
         form_->Documents().SaveReportTo(pdf);
-        QCOMPARE(Compact(QString::fromUtf8(
-                     Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}))),
-                 expected);
+        QCOMPARE(WithoutPageHeaderAndFooter(
+                     Compact(QString::fromUtf8(
+                         Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}))),
+                     document),
+                 Compact(CoverLines(document, false).join(QLatin1Char('\n'))) + report);
         // Every font embedded, a Chinese one among them.
         const QStringList fonts = QString::fromUtf8(Run(QStringLiteral("pdffonts"), {pdf})).split(QLatin1Char('\n'));
         bool chinese = false;
@@ -227,7 +263,7 @@ private slots:
         const QString odt = InFolder(QStringLiteral("计算书.odt"));
         form_->Documents().SaveReportTo(odt);
         QCOMPARE(Compact(QString::fromUtf8(Run(QStringLiteral("odt2txt"), {QStringLiteral("--encoding=UTF-8"), odt}))),
-                 expected);
+                 Compact(CoverLines(document, true).join(QLatin1Char('\n'))) + report);
     }
 };
 

@@ -39,12 +39,16 @@ private slots:
         QVERIFY(reader.waitForFinished(60000));
         QCOMPARE(reader.exitCode(), 0);
         const QStringList lines = QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\n'));
-        // Heading, title block (program, date), pre-selection, report, conclusion.
+        // The cover (its heading, the program, ...), then the pre-selection
+        // under a heading of its own, the report and the conclusion.
         QCOMPARE(lines.at(0), QStringLiteral("计算书"));
         QVERIFY(lines.at(1).startsWith(QStringLiteral("计算程序：Zantrel ")));
+        QCOMPARE(lines.at(3), QStringLiteral("计算内容：幕墙立柱强度及挠度验算（双跨梁）"));
+        const qsizetype preselection = lines.indexOf(QStringLiteral("[截面预选]"));
+        QVERIFY(preselection > 5);
         const QStringList expected =
             Lines(form->PreselectionMemo()) + Lines(form->ReportMemo()) + Lines(form->ConclusionMemo());
-        QCOMPARE(lines.mid(3, expected.size()), expected);
+        QCOMPARE(lines.mid(preselection + 1, expected.size()), expected);
     }
 };
 

@@ -15,6 +15,9 @@
 #include <stdexcept>
 
 #include "docx_document.h"
+#include "odf_pages.h"
+#include "report_layout.h"
+#include "report_pages.h"
 
 namespace zantrel::ui {
 
@@ -28,34 +31,22 @@ std::string Bytes(const QByteArray& bytes) {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-QString DocumentTitle(const TReportDocument& document) {
-    QString title = QStringLiteral("计算书");
-    if (!document.titleBlock.location.empty()) title += QLatin1Char(' ') + FromUtf8(document.titleBlock.location);
-    return title;
-}
+QString DocumentTitle(const TReportDocument& document) { return FromUtf8(ReportLayout(document).title); }
 
 }  // namespace
 
 void LayOutDocument(QTextDocument& text, const TReportDocument& document) {
-    // AR PL UMing is the Song face the window shows the report in; its Latin
-    // letters are half as wide as its Chinese characters.
-    QFont font;
-    font.setFamilies({QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW"), QStringLiteral("SimSun"),
-                      QStringLiteral("宋体")});
-    font.setPointSizeF(10.5);
-    text.setDefaultFont(font);
-    text.setMetaInformation(QTextDocument::DocumentTitle, DocumentTitle(document));
-    text.setHtml(FromUtf8(RenderHtml(document)));
+    FillReportText(text, document, TDrawingForm::Painted);
 }
 
 std::string RenderOdf(const TReportDocument& document) {
     QTextDocument text;
-    LayOutDocument(text, document);
+    FillReportText(text, document, TDrawingForm::Image);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QTextDocumentWriter writer(&buffer, "odf");
     if (!writer.write(&text)) throw std::runtime_error("the ODF document could not be made");
-    return Bytes(buffer.data());
+    return WithOdfPages(Bytes(buffer.data()), document);
 }
 
 std::string RenderPdf(const TReportDocument& document) {
@@ -69,9 +60,7 @@ std::string RenderPdf(const TReportDocument& document) {
         writer.setResolution(300);
         writer.setTitle(DocumentTitle(document));
         writer.setCreator(FromUtf8(document.program.empty() ? std::string("Zantrel") : document.program));
-        // With no page size of its own the text is paginated on the writer's
-        // pages, 2 cm in from each edge, with the page number at the foot.
-        text.print(&writer);
+        PrintReportPages(text, writer, document);
     }
     return Bytes(buffer.data());
 }

@@ -22,10 +22,12 @@ struct TChainCommand {
     bool json = false;  // the results as one JSON object instead of the report
 };
 
-// Solves the chain and prints its report and conclusion (or its JSON) to out.
-// Returns 0 when every check is satisfied, 1 when one is not, 2 on an input
-// or arithmetic error (its message to err, nothing to out). The chain's
-// report is plain text only: a document format or file is refused.
+// Solves the chain and prints its report and conclusion (or its JSON) to out,
+// or, with a document format, writes its document to out or to the output
+// file: the report, and in HTML, ODF and PDF the chain's diagram. Returns 0
+// when every check is satisfied, 1 when one is not, 2 on an input or
+// arithmetic error (its message to err, nothing to out) or when the file
+// cannot be written.
 int RunChainReport(const TSingleCommand& command, const TChainCommand& chain, std::ostream& out, std::ostream& err);
 
 }  // namespace zantrel::cli

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "errors.h"
+#include "report_header.h"
 
 namespace zantrel::cli {
 
@@ -51,6 +52,7 @@ TReportDocument WindowDocument(TMemoryWindow& window, std::string title) {
     document.report = window.Report().LinesCopy();
     document.conclusion = window.Conclusion().LinesCopy();
     document.suggestion = MultiSpanBoxesText(window.MultiSpanBoxes());
+    document.model = MechanicalModelTitle(window.Model());
     return document;
 }
 

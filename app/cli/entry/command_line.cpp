@@ -223,6 +223,11 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
                        "The storeys' heights in m: one for all, or one a storey from the bottom, parted by commas");
     report->add_option("--joint", chainOptions.joint, "The sleeve joint's height a above each slab in m");
     report->add_flag("--json", chainOptions.json, "A chain's results as one JSON object instead of its report");
+    std::optional<std::string> reportCatalogue, reportProfile;
+    report->add_option("--catalogue", reportCatalogue,
+                       "A profile catalogue (CSV or JSON) that --profile is taken from");
+    report->add_option("--profile", reportProfile,
+                       "A profile of the --catalogue: its Ix, Wx and An, the source named in the documents");
 
     TSingleCommandOptions preselectOptions;
     CLI::App* preselect = app.add_subcommand("preselect",
@@ -300,7 +305,9 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
                 if (ReportSite(reportSite, reportOptions.assignments))
                     throw TUsageError("--model chain and chain-double take Wk and Ek as fields, not from the site");
                 chainOptions.model = *chain;
-                return RunChainReport(SingleCommand(reportOptions), chainOptions, out, err);
+                TSingleCommand command = SingleCommand(reportOptions);
+                TakeCatalogueProfile(command, reportCatalogue, reportProfile);
+                return RunChainReport(command, chainOptions, out, err);
             }
             if (chainOptions.storeys || chainOptions.heights || chainOptions.joint || chainOptions.json)
                 throw TUsageError(
@@ -308,6 +315,7 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
                     "chain-double");
             TSingleCommand command = SingleCommand(reportOptions);
             command.site = ReportSite(reportSite, reportOptions.assignments);
+            TakeCatalogueProfile(command, reportCatalogue, reportProfile);
             return RunReport(command, out, err);
         }
         if (*preselect) return RunPreselectCommand(SingleCommand(preselectOptions), catalogue, out, err);

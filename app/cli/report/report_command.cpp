@@ -44,13 +44,14 @@ int RunReport(const TSingleCommand& command, std::ostream& out, std::ostream& er
     const int status = check.warnings.empty() ? OutcomeExitStatus(check.result.outcome) : kExitWarned;
     if (!command.format) {
         TReportDocument document = WindowDocument(window);
-        document.report.insert(document.report.begin(), derivation.begin(), derivation.end());
+        document.siteLoads = derivation;
         out << RenderPlainText(document);
         return status;
     }
     TReportDocument document =
         WindowDocument(window, command.title.location.empty() ? "计算书" : command.title.location);
-    document.report.insert(document.report.begin(), derivation.begin(), derivation.end());
+    document.siteLoads = std::move(derivation);
+    document.sectionSource = command.sectionSource;
     StampTitleBlock(document, command.title);
     const std::string bytes = RenderForFile(document, *command.format);
     if (!command.output) {

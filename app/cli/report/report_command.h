@@ -24,6 +24,9 @@ struct TSingleCommand {
     TTitleBlock title;
     // Wk and Ek derived from the site, the derivation ahead of the report.
     std::optional<TSiteLoadOptions> site;
+    // Where the section's values come from, named under the section
+    // properties in the page formats (empty: typed as fields).
+    std::string sectionSource;
 };
 
 // Calculate: prints the report and the conclusion to out, any warnings to err.

@@ -1,11 +1,14 @@
 #include "catalogue_choice.h"
 
+#include <filesystem>
+
 #include "exit_status.h"
 #include "message_text.h"
 #include "number_text.h"
 #include "profile_catalogue.h"
 #include "rounding.h"
 #include "section_error.h"
+#include "usage_error.h"
 
 namespace zantrel::cli {
 
@@ -22,6 +25,27 @@ void WriteProfileChoices(const std::vector<section::TProfileChoice>& choices, do
             << " kg/m，Wx=" << EscapeControls(c.profile.wxText) << " cm³（利用率 "
             << NumberText(RoundCents(c.wxUtilisation), separator) << "），Ix=" << EscapeControls(c.profile.ixText)
             << " cm⁴（利用率 " << NumberText(RoundCents(c.ixUtilisation), separator) << "）\n";
+}
+
+void TakeCatalogueProfile(TSingleCommand& command, const std::optional<std::string>& catalogue,
+                          const std::optional<std::string>& profile) {
+    if (!catalogue && !profile) return;
+    if (!catalogue || !profile) throw TUsageError("--catalogue and --profile are given together");
+    std::vector<section::TCatalogueProfile> profiles;
+    try {
+        profiles = section::ReadCatalogueFile(*catalogue);
+    } catch (const section::ESectionError& e) {
+        throw TUsageError(e.what());
+    }
+    for (const section::TCatalogueProfile& p : profiles) {
+        if (p.name != *profile) continue;
+        command.settings.fields.push_back({TInputField::Ix, p.ixText});
+        command.settings.fields.push_back({TInputField::Wx, p.wxText});
+        command.settings.fields.push_back({TInputField::An, p.anText});
+        command.sectionSource = "截面：" + p.name + "（" + std::filesystem::path(*catalogue).filename().string() + "）";
+        return;
+    }
+    throw TUsageError("the catalogue " + *catalogue + " holds no profile \"" + *profile + "\"");
 }
 
 int RunPreselectCommand(const TSingleCommand& command, const std::optional<std::string>& catalogue, std::ostream& out,

@@ -1,0 +1,67 @@
+// report --catalogue FILE --profile NAME: the profile's values as the
+// section's fields, and its source named in the documents.
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "command_line.h"
+#include "exit_status.h"
+
+namespace zantrel::cli {
+namespace {
+
+struct TRun {
+    int status;
+    std::string out, err;
+};
+
+TRun Tool(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "zantrel-cli");
+    std::istringstream in;
+    std::ostringstream out, err;
+    const int status = RunCommandLine(static_cast<int>(arguments.size()), arguments.data(), in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+const std::string kCatalogue = ZANTREL_DATA_DIR "/profiles/generic-aluminium-tubes.csv";
+
+TEST(SectionSource, TheProfilesValuesAndItsSourceUnderTheSectionProperties) {
+    // The report's text is the one of the same values typed.
+    const TRun typed = Tool({"report", "Ix=197.00", "Wx=32.83", "An=10.43"});
+    const TRun text = Tool({"report", "--catalogue", kCatalogue.c_str(), "--profile", "RT 60x120x3"});
+    EXPECT_EQ(text.status, typed.status) << text.err;
+    EXPECT_EQ(text.out, typed.out);
+    EXPECT_NE(text.out.find("1、绕强轴惯性矩Ix：197cm^4\n"), std::string::npos) << text.out;
+
+    const TRun html =
+        Tool({"report", "--catalogue", kCatalogue.c_str(), "--profile", "RT 60x120x3", "--format", "html"});
+    EXPECT_NE(html.out.find("<h2>[立柱截面特性]</h2>\n<pre class=\"report\">截面：RT 60x120x3（generic-aluminium-tubes."
+                            "csv）\n1、绕强轴惯性矩Ix：197cm^4"),
+              std::string::npos)
+        << html.out;
+    // A typed value for the section does not outlast the profile.
+    const TRun over = Tool({"report", "Ix=1", "--catalogue", kCatalogue.c_str(), "--profile", "RT 60x120x3"});
+    EXPECT_EQ(over.out, typed.out);
+}
+
+TEST(SectionSource, Refusals) {
+    const std::pair<std::vector<const char*>, std::string> cases[] = {
+        {{"report", "--profile", "RT 60x120x3"}, "--catalogue and --profile are given together"},
+        {{"report", "--catalogue", kCatalogue.c_str()}, "--catalogue and --profile are given together"},
+        {{"report", "--catalogue", kCatalogue.c_str(), "--profile", "RT 1x1x1"},
+         "the catalogue " + kCatalogue + " holds no profile \"RT 1x1x1\""},
+        {{"report", "--catalogue", "no-such.csv", "--profile", "RT 60x120x3"}, "cannot open the catalogue no-such.csv"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const TRun r = Tool(arguments);
+        EXPECT_EQ(r.status, kExitError) << message;
+        EXPECT_TRUE(r.out.empty()) << message;
+        EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+    }
+}
+
+}  // namespace
+}  // namespace zantrel::cli
