@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "calculation_outcome.h"
 #include "mullion_calculation.h"
@@ -364,6 +365,11 @@ TChainResult SolveChain(const TChainInput& input, const TDesignData& data) {
             r.supports.push_back({below.zEnd, above.V0 - shearBelow});
         }
         if (i + 1 < n) r.joints.push_back({pieces[i].top, F[i + 1]});
+        for (std::size_t j = 0; j < s.count; ++j) {
+            const TSegment& m = s.segment[j];
+            const TSegment& y = shapes[i].segment[j];
+            r.stretches.push_back({m.zStart, m.zEnd, m.M0, m.V0, y.M0, y.V0, y.y0, y.phi0});
+        }
     }
 
     // Spans from support to support, the overhang last; pieces storey by storey.
@@ -460,6 +466,41 @@ TChainResult SolveChain(const TChainInput& input, const TDesignData& data) {
     r.deflectionOk = true;
     for (const TChainSpan& s : r.spans) r.deflectionOk = r.deflectionOk && s.deflectionOk;
     return r;
+}
+
+namespace {
+
+// The stretch holding z (the lower one at a node) and t = z - zStart, z
+// clamped to the chain.
+std::pair<const TChainStretch*, TExtended> StretchAt(const TChainResult& r, TExtended z) {
+    const TChainStretch* s = &r.stretches.front();
+    if (z < s->zStart) return {s, TExtended(0)};
+    for (const TChainStretch& candidate : r.stretches) {
+        s = &candidate;
+        if (z <= candidate.zEnd) return {s, z - candidate.zStart};
+    }
+    return {s, s->zEnd - s->zStart};
+}
+
+}  // namespace
+
+TExtended ChainMomentAt(const TChainResult& r, TExtended z) {
+    const auto [s, t] = StretchAt(r, z);
+    TSegment seg;
+    seg.M0 = s->M0;
+    seg.V0 = s->V0;
+    return MomentAt(seg, r.loads.q, t);
+}
+
+TExtended ChainDeflectionAt(const TChainResult& r, TExtended z) {
+    const auto [s, t] = StretchAt(r, z);
+    TSegment seg;
+    seg.length = s->zEnd - s->zStart;
+    seg.M0 = s->Mk0;
+    seg.V0 = s->Vk0;
+    seg.y0 = s->y0;
+    seg.phi0 = s->phi0;
+    return TSegmentCurves(seg, r.loads.qk).Deflection(t) / r.loads.EIx * 100000000;
 }
 
 }  // namespace zantrel

@@ -68,6 +68,18 @@ struct TChainPiece {
     bool strengthOk = false;  // sigma rounded to hundredths <= f, as for the single mullion
 };
 
+// A stretch of the chain between two neighbouring nodes (the foot, a bracket,
+// a sleeve joint, the free tip) where the load is uniform and nothing else
+// acts. With t = z - zStart, the moment under the design load q is
+//   M(t) = M0 + V0 t - q t^2/2
+// and EI times the deflection under the standard load qk is
+//   y(t) = y0 + phi0 t - Mk0 t^2/2 - Vk0 t^3/6 + qk t^4/24.
+struct TChainStretch {
+    TExtended zStart, zEnd;
+    TExtended M0, V0;              // kN*m, kN at zStart under q
+    TExtended Mk0, Vk0, y0, phi0;  // the same under qk, with EI * deflection and EI * slope
+};
+
 struct TChainResult {
     TChainModel model = TChainModel::cmDeterminate;
     // The design inputs with the line loads of the single mullion filled in
@@ -81,6 +93,9 @@ struct TChainResult {
     int governingStorey = 0;              // the piece with the largest sigma (the lowest on a tie)
     bool deflectionOk = false;            // every span
     bool strengthOk = false;              // every piece
+
+    // The curves between the nodes, bottom to top, from the foot to the free tip.
+    std::vector<TChainStretch> stretches;
 };
 
 // The loads of the chain from the design inputs (the line-load steps run on a
@@ -93,5 +108,18 @@ TChainLoads ChainLoads(TDesignData& data);
 // structure: the joint shears from the compatibility of the deflections at
 // every joint. Arithmetic faults raise as everywhere else.
 TChainResult SolveChain(const TChainInput& input, const TDesignData& data);
+
+// The moment (kN*m, positive where the span sags) and the deflection (mm,
+// positive in the load's direction) at z of a solved chain, from the stretch
+// that holds z (at a node the one below, where both agree to the last few
+// bits). z is clamped to the chain, 0 to the free tip. With the initial
+// inputs (3 storeys of 3.3 m, a = 0.3 m, one bracket a storey):
+//   ChainMomentAt(r, 0)        -> 0           (the pinned foot)
+//   ChainMomentAt(r, 3.3)      -> -1.4271...  (over the first bracket)
+//   ChainMomentAt(r, 3.6)      -> 0 within rounding (the first sleeve joint)
+//   ChainDeflectionAt(r, 3.3)  -> 0           (the bracket)
+//   ChainDeflectionAt(r, 1.5963...) -> 10.9296... (the first span's largest)
+TExtended ChainMomentAt(const TChainResult& result, TExtended z);
+TExtended ChainDeflectionAt(const TChainResult& result, TExtended z);
 
 }  // namespace zantrel

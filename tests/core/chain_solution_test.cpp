@@ -165,4 +165,38 @@ TEST(SolveChain, RefusesEachBadInput) {
     EXPECT_NO_THROW(SolveChain({one, 3, {3.3}, 0.3, 0}, d));
 }
 
+// The curves between the reported points: zero moment at the foot and at
+// every sleeve joint, the support moments over the brackets, the span peaks
+// where the report puts them; no deflection at a bracket, and each span's
+// largest deflection where it was found.
+TEST(SolveChain, CurvesAgreeWithTheReportedPoints) {
+    for (const TChainModel model : {TChainModel::cmDeterminate, TChainModel::cmOnceIndeterminate}) {
+        SCOPED_TRACE(static_cast<int>(model));
+        const TChainResult r = SolveChain({model, 4, {3.3, 3.6, 3, 4.2}, 0.3, 0.45}, InitialInputs());
+        const TExtended tiny = TExtended(1) / 1000000000;
+        EXPECT_EQ(ChainMomentAt(r, 0), TExtended(0));
+        for (const TChainJoint& j : r.joints) EXPECT_LT(Abs(ChainMomentAt(r, j.z)), tiny) << NumberText(j.z);
+        EXPECT_LT(Abs(ChainMomentAt(r, r.spans.back().to)), tiny);
+        for (std::size_t i = 1; i < r.supports.size(); ++i)
+            EXPECT_LT(Abs(ChainDeflectionAt(r, r.supports[i].z)), tiny) << i;
+        for (const TChainSpan& s : r.spans) {
+            if (s.mMax > 0) {
+                EXPECT_LT(Abs(ChainMomentAt(r, s.zMMax) - s.mMax), tiny) << NumberText(s.from);
+            }
+            EXPECT_LT(Abs(ChainMomentAt(r, s.zMMin) - s.mMin), tiny) << NumberText(s.from);
+            EXPECT_LT(Abs(Abs(ChainDeflectionAt(r, s.zDeflection)) - s.deflection), tiny) << NumberText(s.from);
+            // Nowhere in the span does the curve pass its reported extremes.
+            for (int k = 0; k <= 20; ++k) {
+                const TExtended z = s.from + (s.to - s.from) * k / 20;
+                EXPECT_LE(ChainMomentAt(r, z), s.mMax + tiny);
+                EXPECT_GE(ChainMomentAt(r, z), s.mMin - tiny);
+                EXPECT_LE(Abs(ChainDeflectionAt(r, z)), s.deflection + tiny);
+            }
+        }
+        // Outside the chain the curves keep their end values.
+        EXPECT_EQ(ChainMomentAt(r, -1), ChainMomentAt(r, 0));
+        EXPECT_EQ(ChainDeflectionAt(r, r.spans.back().to + 1), ChainDeflectionAt(r, r.spans.back().to));
+    }
+}
+
 }  // namespace

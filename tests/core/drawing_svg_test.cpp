@@ -6,7 +6,7 @@ namespace zantrel {
 namespace {
 
 TEST(DrawingSvg, WritesEveryKindOfMarkWithTwoDecimalsAndEscapedTexts) {
-    TDrawing drawing{120.5, 60};
+    TDrawing drawing{120.5, 60, {}, {}, {}, {}};
     drawing.title = "弯矩图 <M>";
     drawing.lines.push_back({{{0, 0}, {10.004, -2.5}, {1.0 / 3, 7}}, TInk::Moment, TStroke::Dashed});
     drawing.lines.push_back({{{0, 0}, {4, 0}, {2, 3}}, TInk::Fill, TStroke::Thick, true, true});
@@ -24,7 +24,7 @@ TEST(DrawingSvg, WritesEveryKindOfMarkWithTwoDecimalsAndEscapedTexts) {
 }
 
 TEST(DrawingSvg, RoundsHalfHundredthsAwayFromZeroAndNeverWritesMinusZero) {
-    TDrawing drawing{1, 1};
+    TDrawing drawing{1, 1, {}, {}, {}, {}};
     drawing.lines.push_back({{{0.125, -0.125}, {-0.001, 2.999}}});
     const std::string svg = SvgText(drawing);
     EXPECT_NE(svg.find("points=\"0.13,-0.13 0,3\""), std::string::npos) << svg;
