@@ -122,6 +122,17 @@ test('the section dialog applies a catalogue profile, a shape and a drawing', ()
   await page.click('#SectionApply');
   assert.deepEqual([await value(page, '#Edit1'), await value(page, '#Edit2'), await value(page, '#Edit3')],
     ['0.67', '0.67', '2.00']);
+
+  // A refused drawing: its numbers read and written back as on the desktop.
+  await page.keyboard.press('F8');
+  await page.setInputFiles('#SectionDrawingFile', {name: 'open.dxf', mimeType: 'application/dxf',
+    buffer: Buffer.from('0\nSECTION\n2\nENTITIES\n0\nLINE\n5\n2F\n8\nP\n10\n0.125\n20\n1234567.5\n11\n5\n21\n0\n' +
+      '0\nENDSEC\n0\nEOF\n')});
+  await page.waitForFunction(() => document.querySelector('#SectionDrawingName').textContent === 'open.dxf');
+  assert.equal(await text(page, '#SectionError'),
+    'open outline: LINE 2F on layer P ends at (0.125, 1.23457e+06) with no entity joining it.');
+  await page.click('#SectionApply');
+  assert.equal(await value(page, '#Edit1'), '0.67');
 }));
 
 test('the continuous mullion shows its report, conclusion and diagram; a refused input its message', () =>
