@@ -53,6 +53,21 @@ TEST_F(PageViews, SiteLoadsDerivedLiveAppliedAndKeptUntilWkIsTypedOver) {
     EXPECT_FALSE(json::parse(SiteLoadDialogJson(window))["kept"]);
 }
 
+TEST_F(PageViews, WhatTheViewsKeepTravelsWithTheProject) {
+    ASSERT_EQ(ApplySiteLoadTexts(window, Site()), "");
+    ASSERT_EQ(ApplySectionRequest(window, SectionRequestOfJson(R"({"kind":"profile","name":"RT 60x120x3"})")), "");
+    ASSERT_TRUE(
+        json::parse(RunChain(window, {TChainModel::cmOnceIndeterminate, "3", "3.3", "0.3"}))["error"].is_null());
+    TWebWindow reopened{"."};
+    ASSERT_TRUE(reopened.OpenProject(window.ProjectFileText({}), "p.json"));
+    const json site = json::parse(SiteLoadDialogJson(reopened));
+    EXPECT_TRUE(site["kept"]);
+    EXPECT_EQ(site["site"]["w0"], "0.45");
+    EXPECT_EQ(json::parse(KeptSectionJson(reopened))["source"]["name"], "RT 60x120x3");
+    EXPECT_EQ(json::parse(ChainDialogJson(reopened))["chain"]["model"], 1);
+    EXPECT_EQ(reopened.FieldText(TInputField::Wk), "1.317");
+}
+
 TEST_F(PageViews, SiteLoadsRefusedLeaveTheFields) {
     const json preview = json::parse(SiteLoadPreviewJson(window, Site("0.25")));
     ASSERT_TRUE(preview["error"].is_string());
