@@ -155,7 +155,12 @@ test('the continuous mullion shows its report, conclusion and diagram; a refused
     for (const reaction of ['4.85', '10.95', '11.04', '5.81']) assert.ok(labels.includes(reaction), reaction);
     await shoot(page, 'chain');
     await page.click('#ChainClose');
-    // Kept with the window's inputs.
-    await page.keyboard.press('F6');
+    // Kept with the window's inputs; reopened from the memo's menu by the keyboard.
+    await page.focus('#Memo3');
+    await page.keyboard.press('Shift+F10');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowUp');
+    await page.keyboard.press('Enter');
+    assert.equal(await isOpen(page, 'ChainDialog'), true);
     assert.equal(await value(page, '#ChainStoreys'), '3');
   }));

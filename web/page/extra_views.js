@@ -184,23 +184,47 @@ function zantrelExtraViews({api, render, showError, showModal}) {
     open[view]();
   });
 
+  // The memos' context menu, by the mouse or the keyboard (the menu key,
+  // Shift+F10): arrows move, Enter opens, Esc closes it back to the memo.
   const menu = $('MemoMenu');
-  const closeMenu = () => { menu.hidden = true; };
+  const items = [...menu.querySelectorAll('li')];
+  let menuOwner = null;
+  function closeMenu(refocus) {
+    if (menu.hidden) return;
+    menu.hidden = true;
+    if (refocus && menuOwner) menuOwner.focus();
+  }
   for (const memo of document.querySelectorAll('#Form1 textarea.memo'))
     memo.addEventListener('contextmenu', (event) => {
       event.preventDefault();
+      menuOwner = memo;
       menu.hidden = false;
-      menu.style.left = `${Math.min(event.clientX, window.innerWidth - menu.offsetWidth - 2)}px`;
-      menu.style.top = `${Math.min(event.clientY, window.innerHeight - menu.offsetHeight - 2)}px`;
+      const box = memo.getBoundingClientRect();
+      const x = event.clientX || box.left + 8, y = event.clientY || box.top + 8;
+      menu.style.left = `${Math.min(x, window.innerWidth - menu.offsetWidth - 2)}px`;
+      menu.style.top = `${Math.min(y, window.innerHeight - menu.offsetHeight - 2)}px`;
+      items[0].focus();
     });
-  for (const item of menu.querySelectorAll('li')) {
+  for (const item of items) {
     item.tabIndex = -1;
     item.addEventListener('mousedown', (event) => event.preventDefault());
     item.addEventListener('click', () => {
-      closeMenu();
+      closeMenu(false);
       open[item.dataset.view]();
     });
   }
-  document.addEventListener('mousedown', (event) => { if (!menu.contains(event.target)) closeMenu(); });
-  document.addEventListener('keydown', (event) => { if (event.key === 'Escape') closeMenu(); });
+  menu.addEventListener('keydown', (event) => {
+    const at = items.indexOf(document.activeElement);
+    if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+      event.preventDefault();
+      items[(at + (event.key === 'ArrowDown' ? 1 : items.length - 1)) % items.length].focus();
+    } else if (event.key === 'Enter' && at >= 0) {
+      event.preventDefault();
+      items[at].click();
+    } else if (event.key === 'Escape' || event.key === 'Tab') {
+      event.preventDefault();
+      closeMenu(true);
+    }
+  });
+  document.addEventListener('mousedown', (event) => { if (!menu.contains(event.target)) closeMenu(false); });
 }
