@@ -47,6 +47,10 @@ TEST_F(PageViews, SiteLoadsDerivedLiveAppliedAndKeptUntilWkIsTypedOver) {
     EXPECT_TRUE(reopened["kept"]);
     EXPECT_EQ(reopened["site"]["w0"], "0.45");
     EXPECT_EQ(reopened["site"]["zone"], "corner");
+    EXPECT_TRUE(reopened["current"]);
+    window.EditFieldText(TInputField::L, "6");  // the area follows B × L: Wk no longer follows from the site
+    EXPECT_FALSE(json::parse(SiteLoadDialogJson(window))["current"]);
+    window.EditFieldText(TInputField::L, "3.3");
 
     window.EditFieldText(TInputField::Wk, "1.4");
     EXPECT_FALSE(window.Extras().siteLoads);

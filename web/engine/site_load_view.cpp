@@ -81,6 +81,10 @@ std::string SiteLoadDialogJson(const TWebWindow& window) {
                   {"method", site.method},
                   {"intensity", site.intensity}}},
                 {"kept", kept.has_value()},
+                {"current", kept.has_value() &&
+                                KeptSiteLoads(*kept, TFieldTexts(window).Views(), window.FieldText(TInputField::Wk),
+                                              window.FieldText(TInputField::Ek), window.DecimalSeparator())
+                                    .has_value()},
                 {"areaOfFields", area},
                 {"intensities", intensities}}
         .dump();

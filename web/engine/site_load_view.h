@@ -4,13 +4,15 @@
 //
 //   SiteLoadDialogJson(window) with nothing kept, B "1.35", L "3.3":
 //     {"site": {"w0": "", ..., "area": "4.455", ...}, "kept": false,
-//      "areaOfFields": "4.455",
+//      "current": false, "areaOfFields": "4.455",
 //      "intensities": [{"name": "none", "text": "不设防"}, ...]}
 //   SiteLoadPreviewJson(window, {w0 "0.45", terrain "C", height "50", zone "corner"})
 //     -> {"lines": ["[荷载计算]", ...], "Wk": "1.317", "Ek": "0.000", "error": null}
 //   the same with w0 "0.25"
 //     -> {"lines": [], "Wk": "", "Ek": "", "error": "w0 (基本风压) = 0.25: less than 0.3 ..."}
 //
+// "current" says whether a kept site still gives the texts Wk and Ek hold
+// (Gk, B or L may have been edited since it was applied).
 // The area is sent as the user left it: a text equal to "areaOfFields" is
 // taken as B × L and kept empty, so that the site follows the fields.
 

@@ -37,6 +37,7 @@ function zantrelExtraViews({api, render, showError, showModal}) {
       if (input.tagName === 'SELECT' && text === '') input.selectedIndex = 0;
       else input.value = text;
     }
+    $('SiteStale').hidden = !opened.kept || opened.current;
     previewSite();
     showModal(loads, $('SiteW0'));
   }
