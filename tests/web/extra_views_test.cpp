@@ -98,6 +98,11 @@ TEST_F(PageViews, SectionsFromTheCatalogueShapesAndDrawings) {
         // turned a quarter: the tube's weak axis becomes x
         {R"({"kind":"shape","shape":"tube","b":"60","h":"120","t":"3","rotation":90})", "66.41", "22.14", "10.44",
          "参数截面 tube 60x120x3"},
+        // π/64 (60⁴ - 54⁴) and π/4 (60² - 54²)
+        {R"({"kind":"shape","shape":"round","d":"60","t":"3"})", "21.88", "7.29", "5.37", "参数截面 round 60x3"},
+        // (100 × 200³ - 94 × 184³) / 12 and 2 × 100 × 8 + 184 × 6
+        {R"({"kind":"shape","shape":"I","h":"200","b":"100","tw":"6","tf":"8"})", "1786.89", "178.69", "27.04",
+         "参数截面 I 200x100x6x8"},
         // a 10 × 20 mm rectangle drawn with one closed polyline
         {R"({"kind":"drawing","file":"r.dxf","text":"0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\nP\n90\n4\n70\n1\n10\n0\n20\n0\n10\n10\n20\n0\n10\n10\n20\n20\n10\n0\n20\n20\n0\nENDSEC\n0\nEOF\n"})",
          "0.67", "0.67", "2.00", "型材图纸 r.dxf"},
