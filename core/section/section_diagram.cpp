@@ -14,10 +14,10 @@ constexpr double kSize = 300;
 constexpr double kFit = 220;
 
 // The points of the arc p -> q with bulge b, p included and q not: halved
-// until each piece turns at most a sixteenth of a circle (bulge tan(θ/4) of
-// θ = π/8 is about 0.0985), with square roots only.
+// until each piece turns at most a sixty-fourth of a circle (bulge tan(θ/4)
+// of θ = π/32 is about 0.02454), with square roots only.
 void AppendArc(std::vector<TPoint>& out, TPoint p, TPoint q, double bulge, int depth = 0) {
-    if (std::fabs(bulge) <= 0.0985 || depth >= 6) {
+    if (std::fabs(bulge) <= 0.02455 || depth >= 8) {
         out.push_back(p);
         return;
     }
@@ -85,10 +85,7 @@ TDrawing SectionDiagram(const TSection& section, const TSectionProperties& prope
                         ShortDecimalText(width),
                         TInk::Dimension,
                         TAnchor::Middle});
-    d.labels.push_back({{topRight.x + 6, (bottomLeft.y + topRight.y) / 2 + 3},
-                        ShortDecimalText(depth),
-                        TInk::Dimension,
-                        TAnchor::Start});
+    d.labels.push_back({{topRight.x + 6, topRight.y + 12}, ShortDecimalText(depth), TInk::Dimension, TAnchor::Start});
     return d;
 }
 

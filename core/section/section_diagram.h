@@ -1,10 +1,10 @@
 #pragma once
 // The outline of a section as a line drawing, to scale, with its centroidal
 // axes: every loop (outlines and holes) as a thick closed line, arcs drawn as
-// chords of at most a sixteenth turn each, the centroid as a small circle in
-// the highlight ink, the x (strong) and y axes through it dashed and named,
-// and the overall width and depth written under and beside the outline in mm
-// ("60", "120"). The drawing is 300 × 300 points; the section is scaled to
+// chords of at most a sixty-fourth turn each, the centroid as a small circle
+// in the highlight ink, the x (strong) and y axes through it dashed and named,
+// and the overall width and depth written under the outline and by its top
+// right corner in mm ("60", "120"). The drawing is 300 × 300 points; the section is scaled to
 // fit 220 points whatever its size.
 //
 //   SectionDiagram(RectangularTube({60, 120, 3}), its properties)

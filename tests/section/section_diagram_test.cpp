@@ -38,10 +38,10 @@ TEST(SectionDiagram, TubeDrawnToScaleWithItsAxesAndSizes) {
 TEST(SectionDiagram, ArcsAreChordsOnTheCircle) {
     const TSection round = RoundTube({50, 2});
     const TDrawing d = SectionDiagram(round, ComputeSectionProperties(round));
-    // Each circle of two half circles: 8 chords of a sixteenth turn each.
+    // Each circle of two half circles: 32 chords of a sixty-fourth turn each.
     for (std::size_t loop = 0; loop < 2; ++loop) {
         const auto& points = d.lines[loop].points;
-        ASSERT_EQ(points.size(), 16u) << loop;
+        ASSERT_EQ(points.size(), 64u) << loop;
         const double radius = (loop == 0 ? 25.0 : 23.0) * 220 / 50;
         for (const auto& p : points) EXPECT_NEAR(std::hypot(p.x - 150, p.y - 150), radius, 1e-9);
     }
