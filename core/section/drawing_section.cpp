@@ -14,6 +14,7 @@
 
 #include "ascii_case.h"
 #include "dxf_groups.h"
+#include "plain_decimals.h"
 #include "portable_trigonometry.h"
 #include "section_error.h"
 
@@ -36,11 +37,7 @@ std::string Named(const TSource& s) {
     throw EDrawingError(message, s.handle, s.layer);
 }
 
-std::string Number(double v) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::general, 6);
-    return std::string(buffer.data(), result.ptr);
-}
+std::string Number(double v) { return ShortDecimalText(v); }
 
 std::string At(double x, double y) { return "(" + Number(x) + ", " + Number(y) + ")"; }
 
@@ -52,11 +49,9 @@ struct TPiece {
 };
 
 double Value(const TDxfGroup& g, const TSource& s) {
-    double v = 0;
-    const auto [end, error] = std::from_chars(g.value.data(), g.value.data() + g.value.size(), v);
-    if (error != std::errc() || end != g.value.data() + g.value.size() || !std::isfinite(v))
-        Refuse(Named(s) + ": group " + std::to_string(g.code) + " is not a number", s);
-    return v;
+    const std::optional<double> v = ReadPlainDecimal(g.value);
+    if (!v) Refuse(Named(s) + ": group " + std::to_string(g.code) + " is not a number", s);
+    return *v;
 }
 
 int Whole(const TDxfGroup& g, const TSource& s) {

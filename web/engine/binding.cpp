@@ -8,9 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "chain_view.h"
 #include "errors.h"
 #include "project_file.h"
 #include "report_document.h"
+#include "section_view.h"
+#include "site_load_view.h"
 #include "title_block.h"
 #include "web_window.h"
 #include "window_state_json.h"
@@ -164,6 +167,65 @@ const char* zw_calculate() {
 const char* zw_preselect() {
     window->Preselect();
     return Answer();
+}
+
+// ---- The load dialog. Its inputs go in as one JSON object of texts
+// (site_load_view.h).
+const char* zw_site_dialog() {
+    answer = zantrel::web::SiteLoadDialogJson(*window);
+    return answer.c_str();
+}
+
+const char* zw_site_preview(const char* site, int length) {
+    answer = zantrel::web::SiteLoadPreviewJson(*window, zantrel::web::SiteLoadTextsOfJson(Text(site, length)));
+    return answer.c_str();
+}
+
+// {"error": null or the error box's text, "state": the window}
+const char* zw_apply_site(const char* site, int length) {
+    const std::string error =
+        zantrel::web::ApplySiteLoadTexts(*window, zantrel::web::SiteLoadTextsOfJson(Text(site, length)));
+    answer = "{\"error\":" + (error.empty() ? std::string("null") : JsonString(error)) +
+             ",\"state\":" + zantrel::web::WindowStateJson(*window) + "}";
+    window->ForgetChanges();
+    return answer.c_str();
+}
+
+// ---- The section dialog (section_view.h).
+const char* zw_section_catalogue() {
+    answer = zantrel::web::SectionCatalogueJson();
+    return answer.c_str();
+}
+
+const char* zw_kept_section() {
+    answer = zantrel::web::KeptSectionJson(*window);
+    return answer.c_str();
+}
+
+const char* zw_section_preview(const char* request, int length) {
+    answer = zantrel::web::SectionPreviewJson(*window, zantrel::web::SectionRequestOfJson(Text(request, length)));
+    return answer.c_str();
+}
+
+// {"error": null or the error box's text, "state": the window}
+const char* zw_apply_section(const char* request, int length) {
+    const std::string error =
+        zantrel::web::ApplySectionRequest(*window, zantrel::web::SectionRequestOfJson(Text(request, length)));
+    answer = "{\"error\":" + (error.empty() ? std::string("null") : JsonString(error)) +
+             ",\"state\":" + zantrel::web::WindowStateJson(*window) + "}";
+    window->ForgetChanges();
+    return answer.c_str();
+}
+
+// ---- The continuous mullion (chain_view.h).
+const char* zw_chain_dialog() {
+    answer = zantrel::web::ChainDialogJson(*window);
+    return answer.c_str();
+}
+
+const char* zw_run_chain(const char* chain, int length) {
+    answer = zantrel::web::RunChain(*window, zantrel::web::ChainTextsOfJson(Text(chain, length)));
+    return answer.c_str();
 }
 
 }  // extern "C"

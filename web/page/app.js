@@ -379,6 +379,7 @@
     render(first);
     form.setAttribute('aria-busy', 'false');
     radios[state.model].focus();
+    zantrelExtraViews({api, render, showError, showModal});
     performance.mark('zantrel-ready');
     document.documentElement.dataset.ready = 'true';
   }

@@ -51,6 +51,23 @@ function zantrelEngineApi(engine) {
     projectFile: (title) => withTitle(title, (...args) => answer(engine._zw_project_text(...args))),
     // The title block of a report printed now, line for line as the PDF's.
     titleBlockLines: (title) => withTitle(title, (...args) => answer(engine._zw_title_block(...args))),
+    // The load dialog: what it shows as it opens, the derivation of the
+    // texts as they stand, and "应用" ({error, state}).
+    siteDialog: () => answer(engine._zw_site_dialog()),
+    sitePreview: (site) => withText(JSON.stringify(site), (p, n) => answer(engine._zw_site_preview(p, n))),
+    applySite: (site) => withText(JSON.stringify(site), (p, n) => answer(engine._zw_apply_site(p, n))),
+    // The section dialog: the generic catalogue, the source the window keeps,
+    // a request's outline and properties, and "应用" ({error, state}).
+    sectionCatalogue: () => answer(engine._zw_section_catalogue()),
+    keptSection: () => answer(engine._zw_kept_section()),
+    sectionPreview: (request) =>
+      withText(JSON.stringify(request), (p, n) => answer(engine._zw_section_preview(p, n))),
+    applySection: (request) =>
+      withText(JSON.stringify(request), (p, n) => answer(engine._zw_apply_section(p, n))),
+    // The continuous mullion: its kept texts and La, and a run's report,
+    // conclusion and diagram.
+    chainDialog: () => answer(engine._zw_chain_dialog()),
+    runChain: (chain) => withText(JSON.stringify(chain), (p, n) => answer(engine._zw_run_chain(p, n))),
   };
 }
 
