@@ -50,6 +50,11 @@ private:
     };
 
     TRowResult CheckRow(const TScheduleRow& row, const TScheduleColumns& columns, TWorkerWindows& windows) const;
+    // A continuous mullion's row: its chain solved with the window's fields.
+    TRowResult CheckChain(const TScheduleRow& row, const TWindowSettings& settings, const TScheduleColumns& columns,
+                          TMemoryWindow& window, TRowResult& result) const;
+    // The row's report: kept for the calling thread, or written at once.
+    void Deliver(const TScheduleRow& row, TRowResult& result, TReportDocument document) const;
 
     std::string separator_;
     TReportDirectory* reports_;

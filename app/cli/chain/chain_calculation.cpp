@@ -1,0 +1,46 @@
+#include "chain_calculation.h"
+
+#include "chain_report.h"
+#include "input_fields.h"
+#include "rounding.h"
+
+namespace zantrel::cli {
+
+TChainCalculation CalculateChain(const TMemoryWindow& window, const TChainTexts& texts) {
+    TDesignData data;
+    ReadDesignInputs(window, data);
+    TChainCalculation chain;
+    chain.input = ChainInputOfTexts(texts, data.La, window.DecimalSeparator());
+    chain.result = SolveChain(chain.input, data);
+    return chain;
+}
+
+TReportDocument ChainDocument(const TMemoryWindow& window, const TChainCalculation& chain, std::string title) {
+    TStringMemo report, conclusion;
+    WriteChainReport(report, conclusion, chain.input, chain.result, window.MaterialText(),
+                     window.FieldText(TInputField::GammaP), window.DecimalSeparator());
+    TReportDocument document;
+    document.title = std::move(title);
+    document.report = report.LinesCopy();
+    document.conclusion = conclusion.LinesCopy();
+    return document;
+}
+
+TChainFigures ChainFigures(const TChainResult& result) {
+    TChainFigures figures;
+    figures.governingStorey = result.governingStorey;
+    for (const TChainPiece& piece : result.pieces)
+        if (piece.storey == result.governingStorey) figures.sigma = RoundCents(StoreDouble(piece.sigma));
+    const TChainSpan* nearest = nullptr;
+    for (const TChainSpan& span : result.spans) {
+        // deflection / limit compared crosswise, without a division
+        if (nearest == nullptr || nearest->deflection * span.limit < span.deflection * nearest->limit) nearest = &span;
+    }
+    if (nearest != nullptr) {
+        figures.deflection = RoundCents(StoreDouble(nearest->deflection));
+        figures.allowance = RoundCents(StoreDouble(nearest->limit));
+    }
+    return figures;
+}
+
+}  // namespace zantrel::cli
