@@ -1,24 +1,12 @@
 #include "chain_calculation.h"
 
-#include "chain_report.h"
-#include "input_fields.h"
 #include "rounding.h"
 
 namespace zantrel::cli {
 
-TChainCalculation CalculateChain(const TMemoryWindow& window, const TChainTexts& texts) {
-    TDesignData data;
-    ReadDesignInputs(window, data);
-    TChainCalculation chain;
-    chain.input = ChainInputOfTexts(texts, data.La, window.DecimalSeparator());
-    chain.result = SolveChain(chain.input, data);
-    return chain;
-}
-
 TReportDocument ChainDocument(const TMemoryWindow& window, const TChainCalculation& chain, std::string title) {
     TStringMemo report, conclusion;
-    WriteChainReport(report, conclusion, chain.input, chain.result, window.MaterialText(),
-                     window.FieldText(TInputField::GammaP), window.DecimalSeparator());
+    WriteWindowChainReport(report, conclusion, window, chain);
     TReportDocument document;
     document.title = std::move(title);
     document.report = report.LinesCopy();

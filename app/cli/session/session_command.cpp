@@ -7,8 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "chain_json.h"
-#include "chain_report.h"
-#include "chain_solution.h"
+#include "chain_of_window.h"
 #include "design_data.h"
 #include "errors.h"
 #include "exit_status.h"
@@ -249,26 +248,17 @@ void SetUpWindow(TMemoryWindow& window, const TSessionCommand& command) {
         window.ApplySection(command.section->source, command.section->Ix, command.section->Wx, command.section->An);
 }
 
-struct TChainResultTexts {
-    std::string json;
-};
-
 // The chain of the window: {"report": [...], "conclusion": [...], "results": {...}}.
-TChainResultTexts CalculateChainTexts(const TMemoryWindow& window) {
-    TDesignData data;
-    ReadDesignInputs(window, data);
-    const TChainInput input = ChainInputOfTexts(*window.Extras().chain, data.La, window.DecimalSeparator());
-    const TChainResult result = SolveChain(input, data);
+std::string ChainResultText(const TMemoryWindow& window) {
+    const TChainCalculation chain = CalculateChain(window, *window.Extras().chain);
     TStringMemo report, conclusion;
-    WriteChainReport(report, conclusion, input, result, window.MaterialText(), window.FieldText(TInputField::GammaP),
-                     window.DecimalSeparator());
-    TChainResultTexts texts;
-    texts.json = "{\"report\":";
-    AppendLines(texts.json, report);
-    texts.json += ",\"conclusion\":";
-    AppendLines(texts.json, conclusion);
-    texts.json += ",\"results\":" + ChainResultJson(input, result) + "}";
-    return texts;
+    WriteWindowChainReport(report, conclusion, window, chain);
+    std::string text = "{\"report\":";
+    AppendLines(text, report);
+    text += ",\"conclusion\":";
+    AppendLines(text, conclusion);
+    text += ",\"results\":" + ChainResultJson(chain.input, chain.result) + "}";
+    return text;
 }
 
 }  // namespace
@@ -351,8 +341,7 @@ int RunSession(std::istream& in, std::ostream& out, std::ostream& err) {
             // the command does not run on a window only half set up
         } else if (!command.preselect && window.Extras().chain) {
             try {
-                const TChainResultTexts chain = CalculateChainTexts(window);
-                chainResult = chain.json;
+                chainResult = ChainResultText(window);
             } catch (const ECalculationError& e) {
                 error = ErrorBoxText(e.Message());
             }
