@@ -192,6 +192,21 @@ TEST_F(Extras, ProjectExtrasReachReportAndBatch) {
     EXPECT_EQ(Report("B"), Tool({"report", "--input", file.c_str(), "--model", "double"}).out);
 }
 
+// A project's site derives Wk and Ek ahead of the report, as the options do;
+// Wk typed over the project drops the site.
+TEST_F(Extras, AProjectsSiteDerivesTheLoads) {
+    TProject project = ParseProject(ReadFile(fs::path(ZANTREL_CLI_FIXTURES) / "project-initial-double.json"), "p");
+    project.extras.siteLoads = TSiteLoadTexts{.w0 = "0.5", .terrain = "B", .height = "80", .zone = "wall"};
+    const fs::path file = root_ / "site.zantrel";
+    SaveProjectFile(file, project);
+    const TRun viaProject = Tool({"report", "--input", file.c_str()});
+    EXPECT_EQ(viaProject.out, Tool({"report", "--model", "double", "La=0.3", "--w0", "0.5", "--terrain", "B",
+                                    "--height", "80", "--zone", "wall"})
+                                  .out);
+    const TRun typed = Tool({"report", "--input", file.c_str(), "Wk=2"});
+    EXPECT_EQ(typed.out, Tool({"report", "--model", "double", "La=0.3", "Wk=2"}).out);
+}
+
 TEST(ReportSection, OptionsAreRefusedWhereTheyMeanNothing) {
     const struct {
         std::vector<const char*> arguments;
