@@ -47,9 +47,11 @@ TTexts ParseTexts(const json& value, const std::string& where,
                   std::initializer_list<std::pair<std::string_view, std::string TTexts::*>> members,
                   TTexts texts = {}) {
     if (!value.is_object()) Refuse(where, "expected an object, found " + TypeName(value));
-    for (const auto& [key, text] : value.items()) {
+    for (const auto& item : value.items()) {
+        const std::string& key = item.key();
+        const json& text = item.value();
         const auto* member =
-            std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.first == key; });
+            std::find_if(members.begin(), members.end(), [&key](const auto& m) { return m.first == key; });
         if (member == members.end()) {
             std::string names;
             for (const auto& m : members) names += (names.empty() ? "\"" : ", \"") + std::string(m.first) + "\"";
