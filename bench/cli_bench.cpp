@@ -8,7 +8,9 @@
 //   goal at most 1.3 times;
 // - a session of 10,000 calculate commands against the same 10,000
 //   calculations through batch: goal at most 2 times; SessionAgainstBatch
-//   runs both in turn and prints the ratio of their CPU times.
+//   runs both in turn and prints the ratio of their CPU times;
+// - 100,000 chain rows (summary only, chain-double of 3 to 50 storeys)
+//   against 100,000 simple-beam rows: goal at most 20 times per row.
 
 #include <benchmark/benchmark.h>
 
@@ -144,6 +146,35 @@ void SessionAgainstBatch(benchmark::State& state) {
     state.counters["ratio"] = session / batch;
 }
 
+// Chains of 3 to 50 storeys, both models, against the single mullion's rows.
+std::string MullionRows(int rows, bool chains) {
+    std::string schedule = chains ? "id,model,storeys,storey_height,joint,Wk\n" : "id,model,Wk\n";
+    for (int i = 0; i < rows; ++i) {
+        const std::string wk = std::to_string(1 + i % 30 / 10.0);
+        if (chains)
+            schedule += "C-" + std::to_string(i) + (i % 2 != 0 ? ",chain-double," : ",chain,") +
+                        std::to_string(3 + i % 48) + ",3.3,0.3," + wk + "\n";
+        else
+            schedule += "M-" + std::to_string(i) + ",simple," + wk + "\n";
+    }
+    return schedule;
+}
+
+// 100,000 rows, summary only, one worker: chain rows against simple rows.
+void BatchOfMullions(benchmark::State& state, bool chains) {
+    constexpr int kRows = 100000;
+    const std::string schedule = MullionRows(kRows, chains);
+    TDiscard discard;
+    std::ostream out(&discard), err(&discard);
+    zantrel::cli::TBatchOptions options;
+    options.workers = 1;
+    for (auto _ : state) {
+        std::istringstream in(schedule);
+        if (zantrel::cli::RunBatch(in, options, out, err) == 2) state.SkipWithError("a row could not be checked");
+    }
+    PerItem(state, kRows);
+}
+
 fs::path Scratch(const char* name) {
     return fs::temp_directory_path() / ("zantrel-bench-" + std::string(name) + "-" + std::to_string(::getpid()));
 }
@@ -207,5 +238,7 @@ BENCHMARK(BatchSummary)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
+BENCHMARK_CAPTURE(BatchOfMullions, simple_rows_100000, false)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BatchOfMullions, chain_rows_100000, true)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BatchReports)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(CopyReports)->Unit(benchmark::kMillisecond)->UseRealTime();

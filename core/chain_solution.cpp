@@ -348,6 +348,10 @@ TChainResult SolveChain(const TChainInput& input, const TDesignData& data) {
     const std::vector<TExtended> Fk = LowerEndForces(pieces, a, La, L.qk);
 
     // Supports and joints from the forces on the pieces.
+    r.supports.reserve(1 + n * (two ? 2 : 1));
+    r.joints.reserve(n);
+    r.spans.reserve(1 + n * (two ? 2 : 1));
+    r.pieces.reserve(n);
     r.supports.push_back({0, F[0]});
     std::vector<TPieceSegments> forces(n), shapes(n);
     TExtended yBottom = 0;
@@ -404,6 +408,9 @@ TChainResult SolveChain(const TChainInput& input, const TDesignData& data) {
         open = false;
     };
 
+    // The section's terms of sigma, the same for every piece.
+    const TExtended An = X(d.An), plasticWx = X(d.GammaP) * X(d.Wx);
+    TDesignData judged = d;
     startSpan(0, 0);
     for (std::size_t i = 0; i < n; ++i) {
         const TPiece& p = pieces[i];
@@ -448,8 +455,7 @@ TChainResult SolveChain(const TChainInput& input, const TDesignData& data) {
         piece.N = L.qG * p.height;
         piece.M = Abs(pieceM);
         piece.zM = pieceZ;
-        piece.sigma = (piece.N / X(d.An) * 10000 + piece.M / (X(d.GammaP) * X(d.Wx)) * 1000000) / 1000;
-        TDesignData judged = d;
+        piece.sigma = (piece.N / An * 10000 + piece.M / plasticWx * 1000000) / 1000;
         judged.Sigma = rounded(piece.sigma);
         piece.strengthOk = StrengthSatisfied(judged);
         r.pieces.push_back(piece);

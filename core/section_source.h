@@ -30,7 +30,12 @@ struct TSectionSource {
 std::string_view SectionSourceKindName(TSectionSourceKind kind);
 std::optional<TSectionSourceKind> SectionSourceKindOfName(std::string_view name);
 
-// The source as the documents name it (see the examples above).
+// The source as the documents name it (see the examples above); a file is
+// named without its folders ("/p/tubes.csv" -> "tubes.csv").
 std::string SectionSourceText(const TSectionSource& source);
+
+// The line under the section's properties in the documents:
+// "截面：目录型材 RT 60x120x3（generic-aluminium-tubes.csv）".
+std::string SectionSourceLine(const TSectionSource& source);
 
 }  // namespace zantrel

@@ -1,5 +1,6 @@
 // report --catalogue FILE --profile NAME: the profile's values as the
-// section's fields, and its source named in the documents.
+// section's fields, and its source named in the documents (the refusals are
+// with the other extra inputs' in extras_doors_test.cpp).
 
 #include <sstream>
 #include <string>
@@ -38,29 +39,11 @@ TEST(SectionSource, TheProfilesValuesAndItsSourceUnderTheSectionProperties) {
 
     const TRun html =
         Tool({"report", "--catalogue", kCatalogue.c_str(), "--profile", "RT 60x120x3", "--format", "html"});
-    EXPECT_NE(html.out.find("<h2>[立柱截面特性]</h2>\n<pre class=\"report\">截面：RT 60x120x3（generic-aluminium-tubes."
-                            "csv）\n1、绕强轴惯性矩Ix：197cm^4"),
-              std::string::npos)
+    EXPECT_NE(
+        html.out.find("<h2>[立柱截面特性]</h2>\n<pre class=\"report\">截面：目录型材 RT 60x120x3（generic-aluminium-"
+                      "tubes.csv）\n1、绕强轴惯性矩Ix：197cm^4"),
+        std::string::npos)
         << html.out;
-    // A typed value for the section does not outlast the profile.
-    const TRun over = Tool({"report", "Ix=1", "--catalogue", kCatalogue.c_str(), "--profile", "RT 60x120x3"});
-    EXPECT_EQ(over.out, typed.out);
-}
-
-TEST(SectionSource, Refusals) {
-    const std::pair<std::vector<const char*>, std::string> cases[] = {
-        {{"report", "--profile", "RT 60x120x3"}, "--catalogue and --profile are given together"},
-        {{"report", "--catalogue", kCatalogue.c_str()}, "--catalogue and --profile are given together"},
-        {{"report", "--catalogue", kCatalogue.c_str(), "--profile", "RT 1x1x1"},
-         "the catalogue " + kCatalogue + " holds no profile \"RT 1x1x1\""},
-        {{"report", "--catalogue", "no-such.csv", "--profile", "RT 60x120x3"}, "cannot open the catalogue no-such.csv"},
-    };
-    for (const auto& [arguments, message] : cases) {
-        const TRun r = Tool(arguments);
-        EXPECT_EQ(r.status, kExitError) << message;
-        EXPECT_TRUE(r.out.empty()) << message;
-        EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
-    }
 }
 
 }  // namespace

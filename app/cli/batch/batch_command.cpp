@@ -54,9 +54,9 @@ public:
         rows_ = row;
         if (AllEmpty(cells)) return;
         if (!columns_) {
-            columns_.emplace(cells, row, options_.sourceName);
+            columns_.emplace(cells, row, options_.sourceName, options_.catalogue);
             std::string lost;
-            out_ << encoder_.Preamble() << encoder_.Encode(std::string(kSummaryHeader) + '\n', lost);
+            out_ << encoder_.Preamble() << encoder_.Encode(SummaryHeader(columns_->HasStoreyColumns()) + '\n', lost);
             Flush();
         } else {
             Mullion(cells, row);
@@ -77,7 +77,7 @@ public:
     void Stop(const std::string& why) {
         if (!columns_) return;
         std::string lost;
-        out_ << encoder_.Encode(StopRow(why), lost);
+        out_ << encoder_.Encode(StopRow(why, columns_ && columns_->HasStoreyColumns()), lost);
         out_.flush();
     }
 
@@ -164,10 +164,10 @@ private:
             anyFailed_ = true;
         }
         if (options_.encoding != TSummaryEncoding::Gbk) {
-            AppendSummaryRow(summary_, mullion, result, errorText, options_.separator);
+            AppendSummaryRow(summary_, mullion, result, errorText, options_.separator, columns_->HasStoreyColumns());
         } else {
             row_.clear();
-            AppendSummaryRow(row_, mullion, result, errorText, options_.separator);
+            AppendSummaryRow(row_, mullion, result, errorText, options_.separator, columns_->HasStoreyColumns());
             std::string lost;
             summary_ += encoder_.Encode(row_, lost);
             if (!lost.empty()) {

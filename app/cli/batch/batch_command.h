@@ -21,6 +21,7 @@ namespace zantrel::cli {
 struct TBatchOptions {
     std::string sourceName = "-";  // the schedule as messages name it
     std::string separator = ".";
+    std::string catalogue;  // the catalogue of the rows' profiles; empty: the generic tubes
     std::optional<std::filesystem::path> reportsDirectory;
     TReportFormat format = TReportFormat::Text;
     TTitleBlock title;  // the reports' title block where a row or its project file gives none

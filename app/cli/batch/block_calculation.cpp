@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "chain_calculation.h"
 #include "errors.h"
+#include "extra_fields.h"
+#include "section_error.h"
 #include "extended.h"
 #include "interruption.h"
 #include "mullion_check.h"
@@ -44,11 +47,30 @@ TRowResult TBlockCalculator::CheckRow(const TScheduleRow& row, const TScheduleCo
     if (row.error) return result;
     TMemoryWindow& window = windows.window;
     window = windows.pristine;  // keeps the buffers, sparing a new window's allocations on every row
+    // The site's and the section's fields, the site's derivation ahead of the report.
+    const TWindowSettings* settings = &row.settings;
+    TWindowSettings filled;
+    std::vector<std::string> derivation;
+    if (row.settings.extras && (row.settings.extras->siteLoads || row.settings.extras->section)) {
+        filled = row.settings;
+        try {
+            derivation = FillExtraFields(filled, separator_);
+        } catch (const ECalculationError& e) {
+            const auto column = e.Field() ? columns.FieldColumn(*e.Field()) : row.siteColumn;
+            result.error = TRowError{column, ErrorBoxText(e.Message())};
+            return result;
+        } catch (const section::ESectionError& e) {
+            result.error = TRowError{row.sectionColumn, e.what()};
+            return result;
+        }
+        settings = &filled;
+    }
+    if (settings->extras && settings->extras->chain) return CheckChain(row, *settings, columns, window, result);
     TDesignSession session;
     // Without reports the row is only checked: nothing is written, the
     // verdicts are the same as a Calculate's.
     TMullionCheck check =
-        CheckMullion(window, session, row.settings, reports_ ? TMullionCommand::Calculate : TMullionCommand::Check);
+        CheckMullion(window, session, *settings, reports_ ? TMullionCommand::Calculate : TMullionCommand::Check);
     result.warnings = std::move(check.warnings);
     if (const auto& error = check.result.error) {
         const auto column = error->field ? columns.FieldColumn(*error->field) : std::nullopt;
@@ -60,9 +82,36 @@ TRowResult TBlockCalculator::CheckRow(const TScheduleRow& row, const TScheduleCo
     result.sigma = data.Sigma;
     result.f = data.f;
     result.umax = data.Umax;
-    // Every format, the page formats too, is laid out and written on the
-    // worker's own thread.
-    if (reports_) WriteReport(row, result, WindowDocument(window, row.id), *reports_);
+    result.allowance = static_cast<double>(result.outcome.allowedDeflection);
+    if (reports_) {
+        TReportDocument document = WindowDocument(window, row.id);
+        document.siteLoads = std::move(derivation);
+        // Every format, the page formats too, is laid out and written on the
+        // worker's own thread.
+        WriteReport(row, result, std::move(document), *reports_);
+    }
+    return result;
+}
+
+TRowResult TBlockCalculator::CheckChain(const TScheduleRow& row, const TWindowSettings& settings,
+                                        const TScheduleColumns& columns, TMemoryWindow& window,
+                                        TRowResult& result) const {
+    ApplySettings(window, settings);
+    try {
+        const TChainCalculation chain = CalculateChain(window, *settings.extras->chain);
+        const TChainFigures figures = ChainFigures(chain.result);
+        result.outcome.strengthSatisfied = chain.result.strengthOk;
+        result.outcome.deflectionSatisfied = chain.result.deflectionOk;
+        result.sigma = figures.sigma;
+        result.f = chain.result.data.f;
+        result.umax = figures.deflection;
+        result.allowance = figures.allowance;
+        result.governingStorey = figures.governingStorey;
+        if (reports_) WriteReport(row, result, ChainDocument(window, chain, row.id), *reports_);
+    } catch (const ECalculationError& e) {
+        const auto column = e.Field() ? columns.FieldColumn(*e.Field()) : std::nullopt;
+        result.error = TRowError{column, ErrorBoxText(e.Message())};
+    }
     return result;
 }
 

@@ -50,6 +50,9 @@ private:
     };
 
     TRowResult CheckRow(const TScheduleRow& row, const TScheduleColumns& columns, TWorkerWindows& windows) const;
+    // A continuous mullion's row: its chain solved with the window's fields.
+    TRowResult CheckChain(const TScheduleRow& row, const TWindowSettings& settings, const TScheduleColumns& columns,
+                          TMemoryWindow& window, TRowResult& result) const;
 
     std::string separator_;
     TReportDirectory* reports_;

@@ -25,6 +25,7 @@ struct TScheduleRow {
     std::string modelText = "simple";  // as the summary shows it
     TWindowSettings settings;
     TTitleBlock title;
+    std::optional<std::size_t> siteColumn, sectionColumn;  // the row's own site and section cells
     std::optional<TRowError> error;
 };
 
@@ -35,6 +36,9 @@ struct TRowResult {
     std::vector<TInputWarning> warnings;  // the material's defaults, implausible inputs
     TCalculationOutcome outcome;          // once the calculation has run without error
     double sigma = 0, f = 0, umax = 0;
+    // A chain's governing storey and the allowance of its nearest span.
+    std::optional<int> governingStorey;
+    double allowance = 0;
 };
 
 }  // namespace zantrel::cli

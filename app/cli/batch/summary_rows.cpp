@@ -20,7 +20,8 @@ enum TSummaryColumn : std::size_t {
     kDeflection,
     kSuggestion,
     kError,
-    kWarning
+    kWarning,
+    kStorey
 };
 constexpr std::size_t kSummaryColumns = kWarning + 1;
 static_assert([] {
@@ -32,7 +33,7 @@ static_assert([] {
 // A summary row written cell by cell; cells not given are left empty.
 class TSummaryLine {
 public:
-    explicit TSummaryLine(std::string& line) : line_(line) {}
+    explicit TSummaryLine(std::string& line, std::size_t columns = kSummaryColumns) : line_(line), columns_(columns) {}
 
     // The cell of a column after those given so far.
     void Cell(TSummaryColumn column, std::string_view text) {
@@ -41,7 +42,7 @@ public:
     }
     // Empty cells to the end of the row, and the line break.
     void End() {
-        SkipTo(kSummaryColumns - 1);
+        SkipTo(columns_ - 1);
         line_ += '\n';
     }
 
@@ -52,6 +53,7 @@ private:
     }
 
     std::string& line_;
+    std::size_t columns_;
     std::size_t next_ = 0;  // the column the line has reached
 };
 
@@ -72,9 +74,11 @@ void AppendCsvCell(std::string& line, std::string_view cell) {
     line += '"';
 }
 
+std::string SummaryHeader(bool storeys) { return std::string(kSummaryHeader) + (storeys ? ",storey" : ""); }
+
 void AppendSummaryRow(std::string& line, const TScheduleRow& row, const TRowResult& result,
-                      const std::string& errorText, const std::string& separator) {
-    TSummaryLine summary(line);
+                      const std::string& errorText, const std::string& separator, bool storeys) {
+    TSummaryLine summary(line, storeys ? kStorey + 1 : kSummaryColumns);
     summary.Cell(kId, DefuseFormula(EscapeControls(row.id)));
     summary.Cell(kModel, DefuseFormula(EscapeControls(row.modelText)));
     if (row.error || result.error) {
@@ -85,18 +89,20 @@ void AppendSummaryRow(std::string& line, const TScheduleRow& row, const TRowResu
         summary.Cell(kF, NumberText(result.f, separator));
         summary.Cell(kStrength, StrengthVerdict(outcome));
         summary.Cell(kUmax, NumberText(result.umax, separator));
-        summary.Cell(kAllowance, NumberText(outcome.allowedDeflection, separator));
+        summary.Cell(kAllowance, NumberText(result.allowance, separator));
         summary.Cell(kDeflection, DeflectionVerdict(outcome));
         if (outcome.suggestion != TMultiSpanSuggestion::None)
             summary.Cell(kSuggestion, SuggestionText(outcome.suggestion));
     }
     summary.Cell(kWarning, DefuseFormula(EscapeControls(JoinedWarnings(result.warnings))));
+    if (storeys && result.governingStorey && !row.error && !result.error)
+        summary.Cell(kStorey, std::to_string(*result.governingStorey));
     summary.End();
 }
 
-std::string StopRow(const std::string& why) {
+std::string StopRow(const std::string& why, bool storeys) {
     std::string line;
-    TSummaryLine summary(line);
+    TSummaryLine summary(line, storeys ? kStorey + 1 : kSummaryColumns);
     summary.Cell(kError, DefuseFormula(EscapeControls(why)));
     summary.End();
     return line;

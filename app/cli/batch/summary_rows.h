@@ -12,6 +12,9 @@ namespace zantrel::cli {
 inline constexpr std::string_view kSummaryHeader =
     "id,model,Sigma,f,strength,Umax,allowance,deflection,suggestion,error,warning";
 
+// The header: with storeys, a last column for each chain's governing storey.
+std::string SummaryHeader(bool storeys);
+
 // A cell as CSV writes it: quoted, its quotes doubled, when it holds a
 // comma, a quote or a line break ("a,b" -> "\"a,b\"").
 void AppendCsvCell(std::string& line, std::string_view cell);
@@ -22,11 +25,12 @@ void AppendCsvCell(std::string& line, std::string_view cell);
 // column; then its warnings, joined by "; ", in the last column. The text
 // cells that may hold schedule text (id, model, error, warning) are defused
 // against formulas (DefuseFormula); the numbers stay plain.
+// With storeys, the governing storey of a chain follows in a last column.
 void AppendSummaryRow(std::string& line, const TScheduleRow& row, const TRowResult& result,
-                      const std::string& errorText, const std::string& separator);
+                      const std::string& errorText, const std::string& separator, bool storeys = false);
 
 // The last row of a run that stopped before the end of the schedule: only
 // the error cell, saying why.
-std::string StopRow(const std::string& why);
+std::string StopRow(const std::string& why, bool storeys = false);
 
 }  // namespace zantrel::cli

@@ -4,6 +4,7 @@
 
 #include "errors.h"
 #include "report_header.h"
+#include "section_source.h"
 
 namespace zantrel::cli {
 
@@ -53,6 +54,7 @@ TReportDocument WindowDocument(TMemoryWindow& window, std::string title) {
     document.conclusion = window.Conclusion().LinesCopy();
     document.suggestion = MultiSpanBoxesText(window.MultiSpanBoxes());
     document.model = MechanicalModelTitle(window.Model());
+    if (const auto& source = window.Extras().section) document.sectionSource = SectionSourceLine(*source);
     return document;
 }
 

@@ -39,7 +39,8 @@ struct TMullionCheck {
 TMullionCheck CheckMullion(TMemoryWindow& window, TDesignSession& session, const TWindowSettings& settings,
                            TMullionCommand command);
 
-// What a window shows after a Calculate, as a document with the given title.
+// What a window shows after a Calculate, as a document with the given title;
+// the section's source named when the window keeps one.
 TReportDocument WindowDocument(TMemoryWindow& window, std::string title = {});
 
 }  // namespace zantrel::cli

@@ -21,6 +21,7 @@
 #include "report_command.h"
 #include "decimal_separator.h"
 #include "exit_status.h"
+#include "section_source_options.h"
 #include "field_assignments.h"
 #include "interruption.h"
 #include "loads_command.h"
@@ -36,6 +37,9 @@
 namespace zantrel::cli {
 
 namespace {
+
+constexpr const char* kChainOptionsOnly =
+    "--storeys, --storey-height, --joint and --json belong to --model chain or chain-double";
 
 std::string MaterialList() {
     std::string list;
@@ -129,9 +133,10 @@ TSingleCommand SingleCommand(const TSingleCommandOptions& options) {
 
 int RunBatchCommand(const std::string& schedule, const std::optional<std::string>& reports, const std::string& format,
                     const std::string& separator, const TTitleBlock& title, const std::string& encoding,
-                    std::istream& in, std::ostream& out, std::ostream& err) {
+                    const std::string& catalogue, std::istream& in, std::ostream& out, std::ostream& err) {
     if (const std::string problem = SeparatorProblem(separator); !problem.empty()) throw TUsageError(problem);
     TBatchOptions options;
+    options.catalogue = catalogue;
     options.separator = separator;
     options.encoding = *SummaryEncodingFromName(encoding);
     options.format = *CheckedFormatName(format);
@@ -223,11 +228,15 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
                        "The storeys' heights in m: one for all, or one a storey from the bottom, parted by commas");
     report->add_option("--joint", chainOptions.joint, "The sleeve joint's height a above each slab in m");
     report->add_flag("--json", chainOptions.json, "A chain's results as one JSON object instead of its report");
-    std::optional<std::string> reportCatalogue, reportProfile;
-    report->add_option("--catalogue", reportCatalogue,
-                       "A profile catalogue (CSV or JSON) that --profile is taken from");
-    report->add_option("--profile", reportProfile,
-                       "A profile of the --catalogue: its Ix, Wx and An, the source named in the documents");
+    TSectionSourceOptions reportSection;
+    report->add_option("--section", reportSection.drawing,
+                       "Ix, Wx and An from a profile drawing (DXF), as the section command gives them");
+    report->add_option("--layer", reportSection.layer, "--section: only this layer of the drawing");
+    report->add_option("--rotate", reportSection.rotate, "--section: turned anticlockwise by 90, 180 or 270 degrees")
+        ->check(CLI::IsMember({0, 90, 180, 270, -90}));
+    report->add_option("--profile", reportSection.profile,
+                       "Ix, Wx and An of a catalogue's profile (the generic tubes without --catalogue)");
+    report->add_option("--catalogue", reportSection.catalogue, "--profile: the catalogue (CSV or JSON) it is in");
 
     TSingleCommandOptions preselectOptions;
     CLI::App* preselect = app.add_subcommand("preselect",
@@ -272,6 +281,9 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
         ->check(CLI::IsMember(formatNames));
     batch->add_option("--project", batchTitle.project, "The project's name, for the reports' title blocks");
     batch->add_option("--engineer", batchTitle.engineer, "The engineer, for the reports' title blocks");
+    std::string batchCatalogue;
+    batch->add_option("--catalogue", batchCatalogue,
+                      "The profile catalogue (CSV or JSON) the profile column names; the generic tubes without it");
     batch->add_option("--separator", batchSeparator, "The decimal separator of the cells and of the summary");
     batch
         ->add_option("--encoding", encoding,
@@ -284,12 +296,17 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
                            : "unknown encoding \"" + name + "\" (use " + std::string(kSummaryEncodingNames) + ")";
             },
             "ENCODING"));
-    batch->footer("Columns: id, model (simple, double, 单跨, 双跨), material, " + InputSymbolList() +
-                  ", project, location, engineer, project_file, in any letter case, or by the report's names "
-                  "(力学模型, 立柱材质, 风荷载标准值 or 风荷载标准值Wk, ...). Missing columns and empty cells keep the "
-                  "window's initial texts (or the texts of the row's project file, relative to the schedule's "
-                  "folder); a preset material fills f, DeflLimitN and E unless they are given. UTF-8 (with or "
-                  "without BOM) and GBK are read.");
+    batch->footer(
+        "Columns: id, model (simple, double, 单跨, 双跨, chain, chain-double, 多跨静定, 多跨超静定), material, " +
+        InputSymbolList() +
+        ", project, location, engineer, project_file, storeys, storey_height, joint (a chain's), w0, "
+        "terrain, height, zone, area, internal, method, intensity (the site, in place of Wk and Ek), "
+        "profile or section_file with layer (the section, in place of Ix, Wx and An), in any letter "
+        "case, or by the report's names "
+        "(力学模型, 立柱材质, 风荷载标准值 or 风荷载标准值Wk, ...). Missing columns and empty cells keep the "
+        "window's initial texts (or the texts of the row's project file, relative to the schedule's "
+        "folder); a preset material fills f, DeflLimitN and E unless they are given. UTF-8 (with or "
+        "without BOM) and GBK are read.");
 
     try {
         const TArguments arguments(argc, argv);
@@ -301,21 +318,45 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
 
     try {
         if (*report) {
+            const auto source = SectionSourceOfOptions(reportSection, reportOptions.assignments);
             if (const auto chain = reportOptions.model ? ChainModelFromName(*reportOptions.model) : std::nullopt) {
                 if (ReportSite(reportSite, reportOptions.assignments))
                     throw TUsageError("--model chain and chain-double take Wk and Ek as fields, not from the site");
                 chainOptions.model = *chain;
                 TSingleCommand command = SingleCommand(reportOptions);
-                TakeCatalogueProfile(command, reportCatalogue, reportProfile);
-                return RunChainReport(command, chainOptions, out, err);
+                TChainTexts texts;
+                // A project's chain keeps its storeys unless they are given anew.
+                const auto& kept = command.settings.extras ? command.settings.extras->chain : std::nullopt;
+                if (kept && !chainOptions.storeys && !chainOptions.heights && !chainOptions.joint) {
+                    texts = *kept;
+                    texts.model = *chain;
+                } else {
+                    texts = ChainTextsOfOptions(chainOptions);
+                }
+                if (source)
+                    command.settings.extras =
+                        TExtraInputs{.chain = std::nullopt, .siteLoads = std::nullopt, .section = source};
+                return RunChainReport(command, texts, chainOptions.json, out, err);
             }
-            if (chainOptions.storeys || chainOptions.heights || chainOptions.joint || chainOptions.json)
-                throw TUsageError(
-                    "--storeys, --storey-height, --joint and --json belong to --model chain or "
-                    "chain-double");
+            if (chainOptions.storeys || chainOptions.heights || chainOptions.joint)
+                throw TUsageError(kChainOptionsOnly);
             TSingleCommand command = SingleCommand(reportOptions);
             command.site = ReportSite(reportSite, reportOptions.assignments);
-            TakeCatalogueProfile(command, reportCatalogue, reportProfile);
+            if (source) {
+                if (!command.settings.extras) command.settings.extras = TExtraInputs{};
+                command.settings.extras->section = source;
+            }
+            // A project's chain is calculated as the chain, unless --model names another.
+            TExtraInputs* extras = command.settings.extras ? &*command.settings.extras : nullptr;
+            if (extras && extras->chain) {
+                if (reportOptions.model) {
+                    extras->chain.reset();
+                } else {
+                    if (command.site) throw TUsageError("a chain takes Wk and Ek as fields, not from the site");
+                    return RunChainReport(command, *extras->chain, chainOptions.json, out, err);
+                }
+            }
+            if (chainOptions.json) throw TUsageError(kChainOptionsOnly);
             return RunReport(command, out, err);
         }
         if (*preselect) return RunPreselectCommand(SingleCommand(preselectOptions), catalogue, out, err);
@@ -337,8 +378,8 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
         }
         if (*section) return RunSectionCommand(sectionOptions, out, err);
         if (*batch)
-            return RunBatchCommand(schedule, reportsDirectory, format, batchSeparator, batchTitle, encoding, in, out,
-                                   err);
+            return RunBatchCommand(schedule, reportsDirectory, format, batchSeparator, batchTitle, encoding,
+                                   batchCatalogue, in, out, err);
     } catch (const TUsageError& e) {
         err << "zantrel-cli: " << EscapeControls(e.what()) << '\n';
         return kExitError;

@@ -3,6 +3,8 @@
 #include "document_output.h"
 #include "errors.h"
 #include "exit_status.h"
+#include "extra_fields.h"
+#include "section_error.h"
 #include "message_text.h"
 #include "mullion_check.h"
 #include "tool_messages.h"
@@ -20,14 +22,19 @@ void WriteWarnings(const std::vector<TInputWarning>& warnings, std::ostream& err
 
 int RunReport(const TSingleCommand& command, std::ostream& out, std::ostream& err) {
     TWindowSettings settings = command.settings;
-    std::vector<std::string> derivation;
     if (command.site) {
-        try {
-            derivation = DeriveSiteLoads(*command.site, settings, command.separator);
-        } catch (const ECalculationError& e) {
-            err << EscapeControls(ErrorMessage(e.Message(), e.Field())) << '\n';
-            return kExitError;
-        }
+        if (!settings.extras) settings.extras = TExtraInputs{};
+        settings.extras->siteLoads = SiteLoadTexts(*command.site);
+    }
+    std::vector<std::string> derivation;
+    try {
+        derivation = FillExtraFields(settings, command.separator);
+    } catch (const ECalculationError& e) {
+        err << EscapeControls(ErrorMessage(e.Message(), e.Field())) << '\n';
+        return kExitError;
+    } catch (const section::ESectionError& e) {
+        err << "zantrel-cli report: " << EscapeControls(e.what()) << '\n';
+        return kExitError;
     }
     TMemoryWindow window(command.separator);
     TDesignSession session;
@@ -51,7 +58,6 @@ int RunReport(const TSingleCommand& command, std::ostream& out, std::ostream& er
     TReportDocument document =
         WindowDocument(window, command.title.location.empty() ? "计算书" : command.title.location);
     document.siteLoads = std::move(derivation);
-    document.sectionSource = command.sectionSource;
     StampTitleBlock(document, command.title);
     const std::string bytes = RenderForFile(document, *command.format);
     if (!command.output) {

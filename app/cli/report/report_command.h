@@ -24,9 +24,6 @@ struct TSingleCommand {
     TTitleBlock title;
     // Wk and Ek derived from the site, the derivation ahead of the report.
     std::optional<TSiteLoadOptions> site;
-    // Where the section's values come from, named under the section
-    // properties in the page formats (empty: typed as fields).
-    std::string sectionSource;
 };
 
 // Calculate: prints the report and the conclusion to out, any warnings to err.
@@ -38,7 +35,9 @@ struct TSingleCommand {
 // to out in that format, or with an output file into it (nothing on error;
 // the file is replaced whole or not at all). With a site, Wk and Ek are
 // derived from it first (a refused input: status 2, nothing on out) and the
-// derivation's lines stand ahead of the report.
+// derivation's lines stand ahead of the report. The settings' extra inputs
+// give their fields first as well (a project's site, a section's source: an
+// unreadable drawing or catalogue is status 2, its reason on err).
 int RunReport(const TSingleCommand& command, std::ostream& out, std::ostream& err);
 
 // What follows the pre-selection's lines, given the record holding the

@@ -27,27 +27,6 @@ void WriteProfileChoices(const std::vector<section::TProfileChoice>& choices, do
             << " cm⁴（利用率 " << NumberText(RoundCents(c.ixUtilisation), separator) << "）\n";
 }
 
-void TakeCatalogueProfile(TSingleCommand& command, const std::optional<std::string>& catalogue,
-                          const std::optional<std::string>& profile) {
-    if (!catalogue && !profile) return;
-    if (!catalogue || !profile) throw TUsageError("--catalogue and --profile are given together");
-    std::vector<section::TCatalogueProfile> profiles;
-    try {
-        profiles = section::ReadCatalogueFile(*catalogue);
-    } catch (const section::ESectionError& e) {
-        throw TUsageError(e.what());
-    }
-    for (const section::TCatalogueProfile& p : profiles) {
-        if (p.name != *profile) continue;
-        command.settings.fields.push_back({TInputField::Ix, p.ixText});
-        command.settings.fields.push_back({TInputField::Wx, p.wxText});
-        command.settings.fields.push_back({TInputField::An, p.anText});
-        command.sectionSource = "截面：" + p.name + "（" + std::filesystem::path(*catalogue).filename().string() + "）";
-        return;
-    }
-    throw TUsageError("the catalogue " + *catalogue + " holds no profile \"" + *profile + "\"");
-}
-
 int RunPreselectCommand(const TSingleCommand& command, const std::optional<std::string>& catalogue, std::ostream& out,
                         std::ostream& err) {
     if (!catalogue) return RunPreselect(command, out, err);

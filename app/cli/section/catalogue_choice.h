@@ -24,16 +24,6 @@ inline constexpr std::size_t kListedProfiles = 3;
 void WriteProfileChoices(const std::vector<section::TProfileChoice>& choices, double requiredWx, double requiredIx,
                          const std::string& separator, std::ostream& out);
 
-// report --catalogue FILE --profile NAME: the profile's Ix, Wx and An texts
-// as those fields' texts (after any given, so that they win), and the
-// section's source for the documents:
-//   RT 60x120x3 of .../generic-aluminium-tubes.csv
-//   -> Ix=197.31 Wx=32.88 An=10.44, "截面：RT 60x120x3（generic-aluminium-tubes.csv）"
-// Raises TUsageError when one option comes without the other, when the
-// catalogue cannot be read, or when it holds no profile of that name.
-void TakeCatalogueProfile(TSingleCommand& command, const std::optional<std::string>& catalogue,
-                          const std::optional<std::string>& profile);
-
 // The pre-selection, with the catalogue's profiles when one is given; a
 // catalogue that cannot be read stops it first (status 2, reason on err).
 int RunPreselectCommand(const TSingleCommand& command, const std::optional<std::string>& catalogue, std::ostream& out,

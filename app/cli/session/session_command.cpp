@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "chain_json.h"
+#include "chain_of_window.h"
 #include "design_data.h"
 #include "errors.h"
 #include "exit_status.h"
@@ -14,9 +16,12 @@
 #include "hex_float.h"
 #include "json_unique_keys.h"
 #include "json_text.h"
+#include "input_fields.h"
 #include "memory_window.h"
 #include "message_text.h"
 #include "model_names.h"
+#include "project_file.h"
+#include "site_loads.h"
 #include "usage_error.h"
 
 namespace zantrel::cli {
@@ -34,6 +39,95 @@ std::string TypeName(const json& value) { return value.type_name(); }
 const std::string& ExpectString(const json& value, const std::string& where) {
     if (!value.is_string()) Refuse(where, "expected a string, found " + TypeName(value));
     return value.get_ref<const std::string&>();
+}
+
+// The members of an object, each a text, by name.
+template <typename TTexts>
+TTexts ParseTexts(const json& value, const std::string& where,
+                  std::initializer_list<std::pair<std::string_view, std::string TTexts::*>> members,
+                  TTexts texts = {}) {
+    if (!value.is_object()) Refuse(where, "expected an object, found " + TypeName(value));
+    for (const auto& item : value.items()) {
+        const std::string& key = item.key();
+        const json& text = item.value();
+        const auto* member =
+            std::find_if(members.begin(), members.end(), [&key](const auto& m) { return m.first == key; });
+        if (member == members.end()) {
+            std::string names;
+            for (const auto& m : members) names += (names.empty() ? "\"" : ", \"") + std::string(m.first) + "\"";
+            Refuse(where + "." + key, "unknown key (use " + names + ")");
+        }
+        texts.*member->second = ExpectString(text, where + "." + key);
+    }
+    return texts;
+}
+
+TChainTexts ParseChain(const json& value, const std::string& where) {
+    json texts = value;
+    TChainTexts chain;
+    if (value.is_object() && value.contains("model")) {
+        const std::string& name = ExpectString(value["model"], where + ".model");
+        const auto model = ChainModelFromName(name);
+        if (!model)
+            Refuse(where + ".model",
+                   "unknown chain model \"" + name + "\" (use chain, chain-double, 多跨静定 or 多跨超静定)");
+        chain.model = *model;
+        texts.erase("model");
+    }
+    return ParseTexts<TChainTexts>(
+        texts, where,
+        {{"storeys", &TChainTexts::storeys}, {"storey_height", &TChainTexts::heights}, {"joint", &TChainTexts::joint}},
+        chain);
+}
+
+TSiteLoadTexts ParseSite(const json& value, const std::string& where) {
+    return ParseTexts<TSiteLoadTexts>(value, where,
+                                      {{"w0", &TSiteLoadTexts::w0},
+                                       {"terrain", &TSiteLoadTexts::terrain},
+                                       {"height", &TSiteLoadTexts::height},
+                                       {"zone", &TSiteLoadTexts::zone},
+                                       {"area", &TSiteLoadTexts::area},
+                                       {"internal", &TSiteLoadTexts::internal},
+                                       {"method", &TSiteLoadTexts::method},
+                                       {"intensity", &TSiteLoadTexts::intensity}});
+}
+
+// The source's file, name and texts; its kind and rotation are read apart.
+struct TSectionTexts {
+    std::string file, name, Ix, Wx, An;
+};
+
+TSessionSection ParseSection(const json& value, const std::string& where) {
+    if (!value.is_object()) Refuse(where, "expected an object, found " + TypeName(value));
+    json texts = value;
+    TSessionSection section;
+    if (value.contains("kind")) {
+        const std::string& name = ExpectString(value["kind"], where + ".kind");
+        const auto kind = SectionSourceKindOfName(name);
+        if (!kind) Refuse(where + ".kind", "unknown kind \"" + name + "\" (use profile, shape or drawing)");
+        section.source.kind = *kind;
+        texts.erase("kind");
+    }
+    if (value.contains("rotation")) {
+        const json& rotation = value["rotation"];
+        if (!rotation.is_number_integer() || rotation.get<int>() % 90 != 0 || rotation.get<int>() < 0 ||
+            rotation.get<int>() >= 360)
+            Refuse(where + ".rotation", "expected 0, 90, 180 or 270");
+        section.source.rotation = rotation.get<int>();
+        texts.erase("rotation");
+    }
+    const TSectionTexts read = ParseTexts<TSectionTexts>(texts, where,
+                                                         {{"file", &TSectionTexts::file},
+                                                          {"name", &TSectionTexts::name},
+                                                          {"Ix", &TSectionTexts::Ix},
+                                                          {"Wx", &TSectionTexts::Wx},
+                                                          {"An", &TSectionTexts::An}});
+    section.source.file = read.file;
+    section.source.name = read.name;
+    section.Ix = read.Ix;
+    section.Wx = read.Wx;
+    section.An = read.An;
+    return section;
 }
 
 TSessionCommand ParseCommand(const json& entry, const std::string& where) {
@@ -69,8 +163,20 @@ TSessionCommand ParseCommand(const json& entry, const std::string& where) {
                     Refuse(place + "." + name, "unknown field name (the fields are " + InputSymbolList() + ")");
                 command.settings.fields.emplace_back(info->field, ExpectString(text, place + "." + name));
             }
+        } else if (key == "open") {
+            command.open = ExpectString(value, place);
+        } else if (key == "save") {
+            command.save = ExpectString(value, place);
+        } else if (key == "chain") {
+            command.chain = value.is_null() ? std::optional<TChainTexts>() : ParseChain(value, place);
+        } else if (key == "site") {
+            command.site = ParseSite(value, place);
+        } else if (key == "section") {
+            command.section = ParseSection(value, place);
         } else {
-            Refuse(place, "unknown key (a command has \"command\", \"model\", \"material\" and \"fields\")");
+            Refuse(place,
+                   "unknown key (a command has \"command\", \"model\", \"material\", \"fields\", \"open\", "
+                   "\"chain\", \"site\", \"section\" and \"save\")");
         }
     }
     if (!named) Refuse(where, "the key \"command\" is missing");
@@ -125,6 +231,36 @@ void AppendResult(std::string& out, const std::optional<std::string>& error, TMe
         first = false;
     }
     out += "}}";
+}
+
+// Opens the command's project, then sets its settings and extra inputs.
+void SetUpWindow(TMemoryWindow& window, const TSessionCommand& command) {
+    if (command.open) ApplySettings(window, ProjectSettings(ReadProjectFile(*command.open)));
+    ApplySettings(window, command.settings);
+    if (command.chain) window.SetChain(*command.chain);
+    if (command.site) {
+        const std::string Gk = window.FieldText(TInputField::Gk), B = window.FieldText(TInputField::B),
+                          L = window.FieldText(TInputField::L);
+        const std::string separator = window.DecimalSeparator();
+        const TSiteLoads loads =
+            ComputeSiteLoads(SiteLoadInputsOfTexts(*command.site, {Gk, B, L}, separator), separator);
+        window.ApplySiteLoads(*command.site, loads.WkText, loads.EkText);
+    }
+    if (command.section)
+        window.ApplySection(command.section->source, command.section->Ix, command.section->Wx, command.section->An);
+}
+
+// The chain of the window: {"report": [...], "conclusion": [...], "results": {...}}.
+std::string ChainResultText(const TMemoryWindow& window) {
+    const TChainCalculation chain = CalculateChain(window, *window.Extras().chain);
+    TStringMemo report, conclusion;
+    WriteWindowChainReport(report, conclusion, window, chain);
+    std::string text = "{\"report\":";
+    AppendLines(text, report);
+    text += ",\"conclusion\":";
+    AppendLines(text, conclusion);
+    text += ",\"results\":" + ChainResultJson(chain.input, chain.result) + "}";
+    return text;
 }
 
 }  // namespace
@@ -194,9 +330,24 @@ int RunSession(std::istream& in, std::ostream& out, std::ostream& err) {
     std::string line;  // one result at a time, its buffer reused
     for (const TSessionCommand& command : document.commands) {
         window.ResetInputs();
-        ApplySettings(window, command.settings);
         std::optional<std::string> error;
-        if (command.preselect) {
+        std::string chainResult;
+        try {
+            SetUpWindow(window, command);
+        } catch (const EProjectFileError& e) {
+            error = e.what();
+        } catch (const ECalculationError& e) {
+            error = ErrorBoxText(e.Message());
+        }
+        if (error) {
+            // the command does not run on a window only half set up
+        } else if (!command.preselect && window.Extras().chain) {
+            try {
+                chainResult = ChainResultText(window);
+            } catch (const ECalculationError& e) {
+                error = ErrorBoxText(e.Message());
+            }
+        } else if (command.preselect) {
             try {
                 window.Preselect(session);
             } catch (const ECalculationError& e) {
@@ -205,8 +356,20 @@ int RunSession(std::istream& in, std::ostream& out, std::ostream& err) {
         } else if (const TCalculationResult result = window.Calculate(session); result.error) {
             error = ErrorBoxText(result.error->message);
         }
+        if (!error && command.save) {
+            try {
+                SaveProjectFile(*command.save,
+                                ProjectOfWindow(window.Model(), window.MaterialText(), window, {}, window.Extras()));
+            } catch (const EProjectFileError& e) {
+                error = e.what();
+            }
+        }
         line.assign(first ? "\n" : ",\n");
         AppendResult(line, error, window, session.Data());
+        if (!chainResult.empty()) {
+            line.pop_back();  // the result's closing brace
+            line += ",\"chain\":" + chainResult + '}';
+        }
         out << line;
         first = false;
     }

@@ -3,11 +3,15 @@
 // on one design record, printing one JSON result per command.
 
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "chain_texts.h"
+#include "section_source.h"
+#include "site_load_texts.h"
 #include "window_settings.h"
 
 namespace zantrel::cli {
@@ -15,9 +19,23 @@ namespace zantrel::cli {
 // The largest document read, in bytes; a larger one is refused unparsed.
 inline constexpr std::size_t kLongestSessionDocument = std::size_t{64} << 20;
 
+// A section's source applied with the texts it gave (the section engine
+// runs where the source was read, not here).
+struct TSessionSection {
+    TSectionSource source;
+    std::string Ix, Wx, An;
+};
+
 struct TSessionCommand {
-    bool preselect = false;  // "preselect", else "calculate"
+    bool preselect = false;           // "preselect", else "calculate"
+    std::optional<std::string> open;  // a project file opened first
     TWindowSettings settings;
+    // The chain set (a null chain drops it), the site applied (Wk and Ek
+    // derived from it), the section's source applied, after the fields.
+    std::optional<std::optional<TChainTexts>> chain;
+    std::optional<TSiteLoadTexts> site;
+    std::optional<TSessionSection> section;
+    std::optional<std::string> save;  // the window saved as a project afterwards
 };
 
 struct TSessionDocument {
@@ -28,8 +46,13 @@ struct TSessionDocument {
 // Reads and checks the whole document:
 //   {"separator": ".", "commands": [{"command": "calculate" | "preselect",
 //     "model": "simple" | "double" (or 单跨, 双跨; any ASCII case), "material": TEXT,
-//     "fields": {NAME: TEXT}}]}
-// "separator", "model", "material" and "fields" may be left out. Malformed
+//     "fields": {NAME: TEXT}, "open": FILE, "chain": {"model": "chain" |
+//     "chain-double" (or 多跨静定, 多跨超静定), "storeys": TEXT, "storey_height":
+//     TEXT, "joint": TEXT} | null, "site": {"w0", "terrain", "height", "zone",
+//     "area", "internal", "method", "intensity": TEXT}, "section": {"kind":
+//     "profile" | "shape" | "drawing", "file": TEXT, "name": TEXT, "rotation":
+//     0 | 90 | 180 | 270, "Ix", "Wx", "An": TEXT}, "save": FILE}]}
+// Everything but "command" may be left out. Malformed
 // JSON, a NUL byte, a key given twice in one object, a document beyond
 // kLongestSessionDocument, a material holding a control character, an unknown key, a wrong type, an unknown command,
 // model or field name raise TUsageError naming the place, e.g. "commands[2].fields.Wkk: ...".
@@ -42,8 +65,15 @@ TSessionDocument ParseSessionDocument(std::string_view text);
 // texts, as in `report`. Writes {"results": [...]}, one result per line:
 // "error" (the error box text or null), "memo1", "memo2", "memo3" (arrays of
 // lines), "checkbox2", "checkbox3" and "record" (the 31 fields of the design
-// record as C99 hexadecimal floating-point texts). Returns 0, or 2 when the
-// document is refused (message to err, nothing to out).
+// record as C99 hexadecimal floating-point texts). A command first opens its
+// project ("open": the project's texts and extra inputs in place of the
+// window's), then sets its model, material and fields, its chain, its site
+// and its section; a calculate with a chain in the window calculates the
+// chain and adds "chain": {"report": [...], "conclusion": [...], "results":
+// the chain's JSON}, its memos left as they were; then "save" writes the
+// window as a project, extra inputs included. A project that cannot be
+// opened or saved, a refused site, is the command's "error". Returns 0, or 2
+// when the document is refused (message to err, nothing to out).
 int RunSession(std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace zantrel::cli

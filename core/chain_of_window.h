@@ -1,0 +1,31 @@
+#pragma once
+// A continuous mullion calculated in a window: its storeys from their texts,
+// every other input as the window's fields hold them (La is the short-span
+// field), its report and conclusion written with the window's material and
+// γ texts. The tool's report, its schedules and its sessions calculate it
+// alike.
+//
+//   the initial fields, {cmDeterminate, "3", "3.3", "0.3"}
+//     -> 3 storeys of 3.3 m solved, the report beginning "1、力学模型：多跨铰接连续静定梁"
+
+#include "chain_input.h"
+#include "chain_solution.h"
+#include "chain_texts.h"
+#include "memo.h"
+#include "memory_window.h"
+
+namespace zantrel {
+
+struct TChainCalculation {
+    TChainInput input;
+    TChainResult result;
+};
+
+// Raises ECalculationError: EChainInputError for the storeys' texts, the
+// fields' conversion and arithmetic errors as Calculate raises them.
+TChainCalculation CalculateChain(const TMemoryWindow& window, const TChainTexts& texts);
+
+void WriteWindowChainReport(TMemo& report, TMemo& conclusion, const TMemoryWindow& window,
+                            const TChainCalculation& chain);
+
+}  // namespace zantrel
