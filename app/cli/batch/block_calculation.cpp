@@ -6,6 +6,7 @@
 #include "errors.h"
 #include "extended.h"
 #include "interruption.h"
+#include "layout_processes.h"
 #include "mullion_check.h"
 #include "report_files.h"
 
@@ -15,9 +16,13 @@ namespace {
 
 constexpr std::size_t kRowsPerWorker = 64;  // fewer rows than this are not worth waking a worker
 
-void WriteReport(const TScheduleRow& row, TRowResult& result, TReportDocument document, TReportDirectory& reports) {
+void WriteReport(const TScheduleRow& row, TRowResult& result, TReportDocument document, TReportDirectory& reports,
+                 TLayoutProcesses* layouts, std::size_t worker) {
     try {
-        reports.Write(row.id, std::move(document), row.title);
+        if (layouts && worker < layouts->Size())
+            layouts->Write(worker, row.id, document, row.title);
+        else
+            reports.Write(row.id, std::move(document), row.title);
     } catch (const std::runtime_error& e) {
         // Interrupted while writing its report: left undone, like the rows after it.
         if (InterruptSignal() != 0) {
@@ -31,12 +36,12 @@ void WriteReport(const TScheduleRow& row, TRowResult& result, TReportDocument do
 }  // namespace
 
 TBlockCalculator::TBlockCalculator(const std::string& separator, TReportDirectory* reports, std::size_t workers,
-                                   const TThreadStarter& start)
-    : separator_(separator), reports_(reports), pool_(workers, start) {
+                                   const TThreadStarter& start, TLayoutProcesses* layouts)
+    : separator_(separator), reports_(reports), layouts_(layouts), pool_(workers, start) {
     windows_.resize(pool_.Size());
 }
 
-TRowResult TBlockCalculator::CheckRow(const TScheduleRow& row, const TScheduleColumns& columns,
+TRowResult TBlockCalculator::CheckRow(const TScheduleRow& row, const TScheduleColumns& columns, std::size_t worker,
                                       TWorkerWindows& windows) const {
     TRowResult result;
     if (InterruptSignal() != 0) return result;
@@ -60,9 +65,9 @@ TRowResult TBlockCalculator::CheckRow(const TScheduleRow& row, const TScheduleCo
     result.sigma = data.Sigma;
     result.f = data.f;
     result.umax = data.Umax;
-    // Every format, the page formats too, is laid out and written on the
-    // worker's own thread.
-    if (reports_) WriteReport(row, result, WindowDocument(window, row.id), *reports_);
+    // Every format is laid out and written on the worker's own thread, or
+    // by its layout process when it has one.
+    if (reports_) WriteReport(row, result, WindowDocument(window, row.id), *reports_, layouts_, worker);
     return result;
 }
 
@@ -77,7 +82,8 @@ std::vector<TRowResult> TBlockCalculator::Calculate(std::span<const TScheduleRow
             InitFloatingPoint();  // once on each worker's thread
             windows = std::make_unique<TWorkerWindows>(separator_);
         }
-        for (std::size_t i = worker; i < block.size(); i += used) results[i] = CheckRow(block[i], columns, *windows);
+        for (std::size_t i = worker; i < block.size(); i += used)
+            results[i] = CheckRow(block[i], columns, worker, *windows);
     });
     return results;
 }
