@@ -7,8 +7,10 @@
 
 #include "block_calculation.h"
 #include "checked_output.h"
+#include "document_output.h"
 #include "exit_status.h"
 #include "interruption.h"
+#include "layout_processes.h"
 #include "message_text.h"
 #include "progress.h"
 #include "row_project.h"
@@ -45,9 +47,16 @@ public:
                 std::make_unique<TReportDirectory>(*options.reportsDirectory, options.format, options.protectedFiles);
             reportIds_ = std::make_unique<TSeenIds>();
         }
-        calculator_ = std::make_unique<TBlockCalculator>(options.separator, reports_.get(),
-                                                         options.workers ? options.workers : UsableProcessors(),
-                                                         options.startThread);
+        const std::size_t workers = options.workers ? options.workers : UsableProcessors();
+        // Qt lays out one page at a time in a process: the page formats are
+        // laid out by a child process per worker, forked (with the module
+        // already loaded) before any worker thread starts.
+        if (reports_ && IsPagedFormat(options.format) && workers > 1) {
+            PrepareFormat(options.format);
+            layouts_ = std::make_unique<TLayoutProcesses>(workers, *reports_);
+        }
+        calculator_ = std::make_unique<TBlockCalculator>(options.separator, reports_.get(), workers,
+                                                         options.startThread, layouts_.get());
     }
 
     void Record(std::span<const std::string> cells, std::uint64_t row) {
@@ -185,6 +194,7 @@ private:
     TProgress progress_;
     TSummaryEncoder encoder_;
     std::unique_ptr<TReportDirectory> reports_;
+    std::unique_ptr<TLayoutProcesses> layouts_;     // the page formats' layout processes, ended after the workers
     std::optional<TScheduleColumns> columns_;       // once the header row is read
     std::unique_ptr<TSeenIds> reportIds_;           // only with report files
     std::unique_ptr<TBlockCalculator> calculator_;  // its workers live as long as the run

@@ -9,6 +9,7 @@
 #include "section_error.h"
 #include "extended.h"
 #include "interruption.h"
+#include "layout_processes.h"
 #include "mullion_check.h"
 #include "report_files.h"
 
@@ -18,9 +19,13 @@ namespace {
 
 constexpr std::size_t kRowsPerWorker = 64;  // fewer rows than this are not worth waking a worker
 
-void WriteReport(const TScheduleRow& row, TRowResult& result, TReportDocument document, TReportDirectory& reports) {
+void WriteReport(const TScheduleRow& row, TRowResult& result, TReportDocument document, TReportDirectory& reports,
+                 TLayoutProcesses* layouts, std::size_t worker) {
     try {
-        reports.Write(row.id, std::move(document), row.title);
+        if (layouts && worker < layouts->Size())
+            layouts->Write(worker, row.id, document, row.title);
+        else
+            reports.Write(row.id, std::move(document), row.title);
     } catch (const std::runtime_error& e) {
         // Interrupted while writing its report: left undone, like the rows after it.
         if (InterruptSignal() != 0) {
@@ -34,12 +39,12 @@ void WriteReport(const TScheduleRow& row, TRowResult& result, TReportDocument do
 }  // namespace
 
 TBlockCalculator::TBlockCalculator(const std::string& separator, TReportDirectory* reports, std::size_t workers,
-                                   const TThreadStarter& start)
-    : separator_(separator), reports_(reports), pool_(workers, start) {
+                                   const TThreadStarter& start, TLayoutProcesses* layouts)
+    : separator_(separator), reports_(reports), layouts_(layouts), pool_(workers, start) {
     windows_.resize(pool_.Size());
 }
 
-TRowResult TBlockCalculator::CheckRow(const TScheduleRow& row, const TScheduleColumns& columns,
+TRowResult TBlockCalculator::CheckRow(const TScheduleRow& row, const TScheduleColumns& columns, std::size_t worker,
                                       TWorkerWindows& windows) const {
     TRowResult result;
     if (InterruptSignal() != 0) return result;
@@ -65,7 +70,7 @@ TRowResult TBlockCalculator::CheckRow(const TScheduleRow& row, const TScheduleCo
         }
         settings = &filled;
     }
-    if (settings->extras && settings->extras->chain) return CheckChain(row, *settings, columns, window, result);
+    if (settings->extras && settings->extras->chain) return CheckChain(row, *settings, columns, worker, window, result);
     TDesignSession session;
     // Without reports the row is only checked: nothing is written, the
     // verdicts are the same as a Calculate's.
@@ -86,15 +91,15 @@ TRowResult TBlockCalculator::CheckRow(const TScheduleRow& row, const TScheduleCo
     if (reports_) {
         TReportDocument document = WindowDocument(window, row.id);
         document.siteLoads = std::move(derivation);
-        // Every format, the page formats too, is laid out and written on the
-        // worker's own thread.
-        WriteReport(row, result, std::move(document), *reports_);
+        // Every format is laid out and written on the worker's own thread, or
+        // by its layout process when it has one.
+        WriteReport(row, result, std::move(document), *reports_, layouts_, worker);
     }
     return result;
 }
 
 TRowResult TBlockCalculator::CheckChain(const TScheduleRow& row, const TWindowSettings& settings,
-                                        const TScheduleColumns& columns, TMemoryWindow& window,
+                                        const TScheduleColumns& columns, std::size_t worker, TMemoryWindow& window,
                                         TRowResult& result) const {
     ApplySettings(window, settings);
     try {
@@ -107,7 +112,7 @@ TRowResult TBlockCalculator::CheckChain(const TScheduleRow& row, const TWindowSe
         result.umax = figures.deflection;
         result.allowance = figures.allowance;
         result.governingStorey = figures.governingStorey;
-        if (reports_) WriteReport(row, result, ChainDocument(window, chain, row.id), *reports_);
+        if (reports_) WriteReport(row, result, ChainDocument(window, chain, row.id), *reports_, layouts_, worker);
     } catch (const ECalculationError& e) {
         const auto column = e.Field() ? columns.FieldColumn(*e.Field()) : std::nullopt;
         result.error = TRowError{column, ErrorBoxText(e.Message())};
@@ -126,7 +131,8 @@ std::vector<TRowResult> TBlockCalculator::Calculate(std::span<const TScheduleRow
             InitFloatingPoint();  // once on each worker's thread
             windows = std::make_unique<TWorkerWindows>(separator_);
         }
-        for (std::size_t i = worker; i < block.size(); i += used) results[i] = CheckRow(block[i], columns, *windows);
+        for (std::size_t i = worker; i < block.size(); i += used)
+            results[i] = CheckRow(block[i], columns, worker, *windows);
     });
     return results;
 }

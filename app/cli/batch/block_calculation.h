@@ -17,6 +17,7 @@
 
 namespace zantrel::cli {
 
+class TLayoutProcesses;
 class TReportDirectory;
 
 // Calculates blocks of a run on worker threads started once for the whole
@@ -26,9 +27,11 @@ class TBlockCalculator {
 public:
     // reports: where each mullion's report is written, or null when no
     // report is wanted (then none is written at all: the rows are only
-    // checked, and the summary comes from the results).
+    // checked, and the summary comes from the results). layouts: child
+    // processes that write the reports, worker w handing its rows to child w
+    // (a worker with no child writes its own).
     TBlockCalculator(const std::string& separator, TReportDirectory* reports, std::size_t workers = UsableProcessors(),
-                     const TThreadStarter& start = StartThread);
+                     const TThreadStarter& start = StartThread, TLayoutProcesses* layouts = nullptr);
 
     // What checking each row of the block found, in the block's order: every
     // row that has no error is calculated, and with a report directory its
@@ -49,13 +52,15 @@ private:
         TMemoryWindow window;
     };
 
-    TRowResult CheckRow(const TScheduleRow& row, const TScheduleColumns& columns, TWorkerWindows& windows) const;
+    TRowResult CheckRow(const TScheduleRow& row, const TScheduleColumns& columns, std::size_t worker,
+                        TWorkerWindows& windows) const;
     // A continuous mullion's row: its chain solved with the window's fields.
     TRowResult CheckChain(const TScheduleRow& row, const TWindowSettings& settings, const TScheduleColumns& columns,
-                          TMemoryWindow& window, TRowResult& result) const;
+                          std::size_t worker, TMemoryWindow& window, TRowResult& result) const;
 
     std::string separator_;
     TReportDirectory* reports_;
+    TLayoutProcesses* layouts_;
     TWorkerPool pool_;
     std::vector<std::unique_ptr<TWorkerWindows>> windows_;  // one per worker, made on its thread
 };
