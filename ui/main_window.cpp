@@ -34,6 +34,7 @@
 #include "window_rules.h"
 #include "window_texts.h"
 #include "window_documents.h"
+#include "window_extras.h"
 
 namespace zantrel::ui {
 
@@ -160,7 +161,11 @@ TForm1::TForm1(QWidget* parent)
     ConnectHandlers();
     ForwardUserEdits();
     documents_ = new TWindowDocuments(*this);
-    for (TMemoEdit* memo : {Memo1, Memo2, Memo3}) documents_->ExtendMenu(*memo);
+    extras_ = new TWindowExtras(*this);
+    for (TMemoEdit* memo : {Memo1, Memo2, Memo3}) {
+        documents_->ExtendMenu(*memo);
+        extras_->ExtendMenu(*memo);
+    }
     InstallGuideShortcut(*this);
     new TProjectDesk(*this);  // a child of this window
     NameControlsForAssistiveTechnology(*this);
@@ -424,6 +429,12 @@ void TForm1::ComboBox1Change() {
 void TForm1::ApplySettings(const TWindowSettings& settings) {
     windowModel_.SetDecimalSeparator(UserDecimalSeparator());
     zantrel::ApplySettings(windowModel_, settings);
+    ShowWindowModel();
+}
+
+void TForm1::ChangeWindowModel(const std::function<void(TWindowModel&)>& change) {
+    windowModel_.SetDecimalSeparator(UserDecimalSeparator());
+    change(windowModel_);
     ShowWindowModel();
 }
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "design_data.h"
@@ -30,6 +31,7 @@ class TMemoEdit;
 class TFormCommandView;
 class TRadioGroup;
 class TWindowDocuments;
+class TWindowExtras;
 
 // How Memo3 sits in Panel1: along its top at its own height, or filling it.
 enum class TAlign { alTop, alClient };
@@ -78,11 +80,16 @@ public:
     // Set as a user sets them: through the model and material switches; then
     // shown.
     void ApplySettings(const TWindowSettings& settings);
+    // A tool's change to the inputs (a dialog's "应用", the chain's storeys),
+    // made on the window model with the separator of this moment; then shown.
+    void ChangeWindowModel(const std::function<void(TWindowModel&)>& change);
     // The inputs as they stand, as a project with this title block.
     TProject Project(TTitleBlock title) const;
 
     // Copy, save and print the report; open and save projects.
     TWindowDocuments& Documents() { return *documents_; }
+    // The continuous mullion's window, the load helper and the section dialog.
+    TWindowExtras& Extras() { return *extras_; }
 
 protected:
     // Enter presses BitBtn1 and Esc presses BitBtn3 when the focused control
@@ -127,6 +134,7 @@ private:
     bool showing_ = false;  // the controls are being set from the window model
     std::unique_ptr<TFormCommandView> view_;
     TWindowDocuments* documents_ = nullptr;  // a child of this window
+    TWindowExtras* extras_ = nullptr;        // a child of this window
     std::array<QLineEdit*, kInputFields.size()> inputEdits_{};
     QMetaObject::Connection focusConnection_;
     TAlign memo3Align_ = TAlign::alTop;

@@ -1,0 +1,39 @@
+#include "window_extras.h"
+
+#include <QAction>
+#include <QKeySequence>
+
+#include "error_box.h"
+#include "main_window.h"
+#include "memo_edit.h"
+
+namespace zantrel::ui {
+
+TWindowExtras::TWindowExtras(TForm1& form) : QObject(&form), form_(form) {}
+
+QAction* TWindowExtras::MakeAction(const QString& text, int key, void (TWindowExtras::*handler)()) {
+    auto* action = new QAction(text, this);
+    action->setShortcut(QKeySequence(key));
+    action->setShortcutContext(Qt::WindowShortcut);
+    // Added to the window so that the shortcut works wherever the focus is.
+    form_.addAction(action);
+    connect(action, &QAction::triggered, this,
+            [this, handler] { RunHandler(&form_, [this, handler] { (this->*handler)(); }); });
+    return action;
+}
+
+void TWindowExtras::ExtendMenu(TMemoEdit& memo) const {
+    bool first = true;
+    for (QAction* action : {Chain, SiteLoads, Section}) {
+        if (action == nullptr) continue;
+        if (first) {
+            auto* separator = new QAction(&memo);
+            separator->setSeparator(true);
+            memo.AddContextAction(separator);
+            first = false;
+        }
+        memo.AddContextAction(action);
+    }
+}
+
+}  // namespace zantrel::ui
