@@ -158,23 +158,22 @@ TPieceSegments PieceSegments(const TPiece& p, TExtended a, TExtended La, TExtend
     const TExtended V2 = g * a + T;
     if (!p.twoBrackets) {
         const TExtended x = p.p2;
-        TSegment& low = s.segment[0];
-        low.zStart = p.bottom;
-        low.zEnd = p.z2;
-        low.length = x;
-        low.M0 = 0;
-        low.V0 = F;
-        low.y0 = yBottom;
-        low.phi0 = (F * x * x * x / 6 - g * x * x * x * x / 24 - yBottom) / x;
-        low.endsAtBracket = true;
-        TSegment& high = s.segment[1];
-        high.zStart = p.z2;
-        high.zEnd = p.top;
-        high.length = a;
-        high.M0 = M2;
-        high.V0 = V2;
-        high.y0 = 0;
-        high.phi0 = TSegmentCurves(low, g).Slope(x);
+        const TSegment low{.zStart = p.bottom,
+                           .zEnd = p.z2,
+                           .length = x,
+                           .M0 = 0,
+                           .V0 = F,
+                           .y0 = yBottom,
+                           .phi0 = (F * x * x * x / 6 - g * x * x * x * x / 24 - yBottom) / x,
+                           .endsAtBracket = true};
+        s.segment[0] = low;
+        s.segment[1] = {.zStart = p.z2,
+                        .zEnd = p.top,
+                        .length = a,
+                        .M0 = M2,
+                        .V0 = V2,
+                        .y0 = 0,
+                        .phi0 = TSegmentCurves(low, g).Slope(x)};
         s.count = 2;
     } else {
         const TExtended p1 = p.p1, l = La;
@@ -184,33 +183,24 @@ TPieceSegments PieceSegments(const TPiece& p, TExtended a, TExtended La, TExtend
         const TExtended theta1 = g * l3 / 24 + M1 * l / 3 + M2 * l / 6;
         const TExtended theta2 = -(g * l3 / 24) - M1 * l / 6 - M2 * l / 3;
         const TExtended Vbelow = F - g * p1;
-        TSegment& low = s.segment[0];
-        low.zStart = p.bottom;
-        low.zEnd = p.z1;
-        low.length = p1;
-        low.M0 = 0;
-        low.V0 = F;
-        // From the first bracket down to the lower end.
-        low.y0 = p1 * (-theta1 + p1 * (-M1 / 2 + p1 * (Vbelow / 6 + p1 * g / 24)));
-        low.phi0 = theta1 + p1 * (M1 + p1 * (-Vbelow / 2 - p1 * g / 6));
-        low.endsAtBracket = true;
-        TSegment& mid = s.segment[1];
-        mid.zStart = p.z1;
-        mid.zEnd = p.z2;
-        mid.length = l;
-        mid.M0 = M1;
-        mid.V0 = V1;
-        mid.y0 = 0;
-        mid.phi0 = theta1;
-        mid.endsAtBracket = true;
-        TSegment& high = s.segment[2];
-        high.zStart = p.z2;
-        high.zEnd = p.top;
-        high.length = a;
-        high.M0 = M2;
-        high.V0 = V2;
-        high.y0 = 0;
-        high.phi0 = theta2;
+        s.segment[0] = {.zStart = p.bottom,
+                        .zEnd = p.z1,
+                        .length = p1,
+                        .M0 = 0,
+                        .V0 = F,
+                        // From the first bracket down to the lower end.
+                        .y0 = p1 * (-theta1 + p1 * (-M1 / 2 + p1 * (Vbelow / 6 + p1 * g / 24))),
+                        .phi0 = theta1 + p1 * (M1 + p1 * (-Vbelow / 2 - p1 * g / 6)),
+                        .endsAtBracket = true};
+        s.segment[1] = {.zStart = p.z1,
+                        .zEnd = p.z2,
+                        .length = l,
+                        .M0 = M1,
+                        .V0 = V1,
+                        .y0 = 0,
+                        .phi0 = theta1,
+                        .endsAtBracket = true};
+        s.segment[2] = {.zStart = p.z2, .zEnd = p.top, .length = a, .M0 = M2, .V0 = V2, .y0 = 0, .phi0 = theta2};
         s.count = 3;
     }
     s.yTip = TSegmentCurves(s.segment[s.count - 1], g).Deflection(a);

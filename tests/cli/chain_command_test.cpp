@@ -6,23 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "command_line.h"
+#include "tool_run.h"
 #include "exit_status.h"
 
 namespace zantrel::cli {
 namespace {
-
-struct TRun {
-    int status;
-    std::string out, err;
-};
-
-TRun Tool(std::vector<const char*> arguments) {
-    arguments.insert(arguments.begin(), "zantrel-cli");
-    std::istringstream in;
-    std::ostringstream out, err;
-    const int status = RunCommandLine(static_cast<int>(arguments.size()), arguments.data(), in, out, err);
-    return {status, out.str(), err.str()};
-}
 
 TEST(ChainReport, PrintsTheReportAndConclusion) {
     const TRun r = Tool({"report", "--model", "chain", "--storeys", "3", "--storey-height", "3.3", "--joint", "0.3"});

@@ -11,6 +11,7 @@
 
 #include "batch_command.h"
 #include "command_line.h"
+#include "tool_run.h"
 #include "exit_status.h"
 #include "project_file.h"
 #include "session_command.h"
@@ -19,24 +20,6 @@ namespace zantrel::cli {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TRun {
-    int status;
-    std::string out, err;
-};
-
-TRun Tool(std::vector<const char*> arguments) {
-    arguments.insert(arguments.begin(), "zantrel-cli");
-    std::istringstream in;
-    std::ostringstream out, err;
-    const int status = RunCommandLine(static_cast<int>(arguments.size()), arguments.data(), in, out, err);
-    return {status, out.str(), err.str()};
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 // A scratch folder of its own for each test.
 class Extras : public testing::Test {

@@ -9,23 +9,17 @@
 #include <nlohmann/json.hpp>
 
 #include "command_line.h"
+#include "tool_run.h"
 #include "usage_error.h"
 
 namespace zantrel::cli {
 namespace {
 
-struct TRun {
+struct TLinesRun {
     int status;
     std::vector<std::string> out;
     std::string err;
 };
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) lines.push_back(line);
-    return lines;
-}
 
 // Terrain C, 50 m, w0 0.45, the corner zone; the rest as the options default.
 TLoadsOptions WorkedExample() {
@@ -37,7 +31,7 @@ TLoadsOptions WorkedExample() {
     return options;
 }
 
-TRun Loads(const TLoadsOptions& options) {
+TLinesRun Loads(const TLoadsOptions& options) {
     std::ostringstream out, err;
     const int status = RunLoads(options, out, err);
     return {status, Lines(out.str()), err.str()};
@@ -64,7 +58,7 @@ TEST_P(LoadsCommand, PrintsTheFieldTextsOrNamesTheRefusedInput) {
     const TLoadsCase& c = GetParam();
     TLoadsOptions options = WorkedExample();
     c.change(options);
-    const TRun run = Loads(options);
+    const TLinesRun run = Loads(options);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.err, c.err);
     if (c.status != 0) {
@@ -123,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "(GB 50009-2012 8.3.5): use closed.\n"}));
 
 TEST(LoadsCommandArea, IsBTimesLUnlessGiven) {
-    const TRun initial = Loads(WorkedExample());
+    const TLinesRun initial = Loads(WorkedExample());
     EXPECT_TRUE(Contains(initial.out, "    从属面积A=4.455m^2"));
     TLoadsOptions options = WorkedExample();
     options.assignments = {"B=1.2", "L=3"};
@@ -140,17 +134,14 @@ TEST(LoadsCommandArea, RefusesFieldsItDoesNotRead) {
     EXPECT_THROW(Loads(options), TUsageError);
 }
 
-TRun CommandLine(std::vector<const char*> arguments) {
-    arguments.insert(arguments.begin(), "zantrel-cli");
-    std::istringstream in;
-    std::ostringstream out, err;
-    const int status = RunCommandLine(static_cast<int>(arguments.size()), arguments.data(), in, out, err);
-    return {status, Lines(out.str()), err.str()};
+TLinesRun CommandLine(std::vector<const char*> arguments) {
+    const TRun run = Tool(std::move(arguments));
+    return {run.status, Lines(run.out), run.err};
 }
 
 TEST(LoadsCommandLine, JsonAtFullPrecisionWithTheFieldTexts) {
-    const TRun run = CommandLine({"loads", "--w0", "0.45", "--terrain", "C", "--height", "50", "--zone", "corner",
-                                  "--area", "4.455", "--method", "formula", "--intensity", "7", "--json"});
+    const TLinesRun run = CommandLine({"loads", "--w0", "0.45", "--terrain", "C", "--height", "50", "--zone", "corner",
+                                       "--area", "4.455", "--method", "formula", "--intensity", "7", "--json"});
     EXPECT_EQ(run.status, 0);
     ASSERT_EQ(run.out.size(), 1U);
     const nlohmann::json json = nlohmann::json::parse(run.out[0]);
@@ -162,7 +153,7 @@ TEST(LoadsCommandLine, JsonAtFullPrecisionWithTheFieldTexts) {
 }
 
 TEST(LoadsCommandLine, SiteInputsAreRequired) {
-    const TRun run = CommandLine({"loads", "--w0", "0.45", "--terrain", "C", "--height", "50"});
+    const TLinesRun run = CommandLine({"loads", "--w0", "0.45", "--terrain", "C", "--height", "50"});
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("--zone is required"), std::string::npos) << run.err;
 }
@@ -174,9 +165,9 @@ namespace zantrel::cli {
 namespace {
 
 TEST(ReportWithSite, DerivationAheadOfTheReportOfTheDerivedTexts) {
-    const TRun derived = CommandLine({"report", "--w0", "0.45", "--terrain", "C", "--height", "50", "--zone", "corner",
-                                      "--intensity", "7", "--model", "double", "B=1.2", "L=3"});
-    const TRun typed = CommandLine({"report", "--model", "double", "B=1.2", "L=3", "Wk=1.334", "Ek=0.160"});
+    const TLinesRun derived = CommandLine({"report", "--w0", "0.45", "--terrain", "C", "--height", "50", "--zone",
+                                           "corner", "--intensity", "7", "--model", "double", "B=1.2", "L=3"});
+    const TLinesRun typed = CommandLine({"report", "--model", "double", "B=1.2", "L=3", "Wk=1.334", "Ek=0.160"});
     EXPECT_EQ(derived.status, typed.status);
     EXPECT_EQ(derived.err, "");
     ASSERT_GT(derived.out.size(), typed.out.size());
@@ -191,13 +182,13 @@ TEST(ReportWithSite, DerivationAheadOfTheReportOfTheDerivedTexts) {
 
 TEST(ReportWithSite, OverridesAProjectsLoadsButNotTypedOnes) {
     const std::string project = std::string(ZANTREL_CLI_FIXTURES) + "/project-initial-double.json";
-    const TRun fromProject = CommandLine(
+    const TLinesRun fromProject = CommandLine(
         {"report", "--input", project.c_str(), "--w0", "0.45", "--terrain", "C", "--height", "50", "--zone", "wall"});
     EXPECT_EQ(fromProject.status, 0);
     EXPECT_TRUE(Contains(fromProject.out, "1、风荷载标准值Wk：1KN/m^2"));
     EXPECT_TRUE(Contains(fromProject.out, "2、地震荷载标准值Ek：0KN/m^2"));
 
-    const TRun both =
+    const TLinesRun both =
         CommandLine({"report", "--w0", "0.45", "--terrain", "C", "--height", "50", "--zone", "wall", "Ek=0.4"});
     EXPECT_EQ(both.status, 2);
     EXPECT_TRUE(both.out.empty());
@@ -205,10 +196,11 @@ TEST(ReportWithSite, OverridesAProjectsLoadsButNotTypedOnes) {
 }
 
 TEST(ReportWithSite, RefusedSiteStopsBeforeTheReport) {
-    const TRun partial = CommandLine({"report", "--w0", "0.45", "--zone", "wall"});
+    const TLinesRun partial = CommandLine({"report", "--w0", "0.45", "--zone", "wall"});
     EXPECT_EQ(partial.status, 2);
     EXPECT_NE(partial.err.find("--terrain is needed"), std::string::npos) << partial.err;
-    const TRun refused = CommandLine({"report", "--w0", "0.29", "--terrain", "C", "--height", "50", "--zone", "wall"});
+    const TLinesRun refused =
+        CommandLine({"report", "--w0", "0.29", "--terrain", "C", "--height", "50", "--zone", "wall"});
     EXPECT_EQ(refused.status, 2);
     EXPECT_TRUE(refused.out.empty());
     EXPECT_NE(refused.err.find("GB 50009-2012 8.1.2."), std::string::npos) << refused.err;

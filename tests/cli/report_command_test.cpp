@@ -7,22 +7,16 @@
 
 #include "exit_status.h"
 #include "field_assignments.h"
+#include "tool_run.h"
 
 namespace zantrel::cli {
 namespace {
 
-struct TRun {
+struct TLinesRun {
     int status;
     std::vector<std::string> out;
     std::string err;
 };
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) lines.push_back(line);
-    return lines;
-}
 
 TSingleCommand Command(std::vector<std::string> assignments, TMechanicalModel model = TMechanicalModel::mmSimpleBeam,
                        std::optional<std::string> material = std::nullopt, std::string separator = ".") {
@@ -34,13 +28,13 @@ TSingleCommand Command(std::vector<std::string> assignments, TMechanicalModel mo
     return command;
 }
 
-TRun Report(const TSingleCommand& command) {
+TLinesRun Report(const TSingleCommand& command) {
     std::ostringstream out, err;
     const int status = RunReport(command, out, err);
     return {status, Lines(out.str()), err.str()};
 }
 
-TRun Preselect(const TSingleCommand& command) {
+TLinesRun Preselect(const TSingleCommand& command) {
     std::ostringstream out, err;
     const int status = RunPreselect(command, out, err);
     return {status, Lines(out.str()), err.str()};
@@ -65,7 +59,7 @@ class ReportStatus : public testing::TestWithParam<TStatusCase> {};
 
 TEST_P(ReportStatus, FollowsTheVerdictsAndErrors) {
     const TStatusCase& c = GetParam();
-    const TRun run = Report(Command(c.fields, c.model));
+    const TLinesRun run = Report(Command(c.fields, c.model));
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.out.size(), c.outLines);
     if (!run.out.empty()) {
@@ -165,52 +159,52 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Report, APresetMaterialFillsItsFieldsUnlessGiven) {
-    const TRun preset = Report(Command({}, kSimple, "Q345(壁厚≤16)"));
+    const TLinesRun preset = Report(Command({}, kSimple, "Q345(壁厚≤16)"));
     EXPECT_EQ(preset.out[6], "5、立柱材质：Q345(壁厚≤16)");
     EXPECT_EQ(preset.out[62], "结果：78.16N/mm^2≤f=310N/mm^2  强度满足!");
     EXPECT_EQ(preset.out[68], "结果：4.62mm≤3300/250=13mm  挠度满足!");
 
-    const TRun given = Report(Command({"f=300"}, kSimple, "Q345(壁厚≤16)"));
+    const TLinesRun given = Report(Command({"f=300"}, kSimple, "Q345(壁厚≤16)"));
     EXPECT_EQ(given.out[62], "结果：78.16N/mm^2≤f=300N/mm^2  强度满足!");
 
     // "自定义" and a name that is no item write nothing: the initial texts stay.
     for (const char* custom : {"自定义", "6082-T6", "Q235(壁厚<=16)"}) {
-        const TRun run = Report(Command({}, kSimple, custom));
+        const TLinesRun run = Report(Command({}, kSimple, custom));
         EXPECT_EQ(run.out[6], std::string("5、立柱材质：") + custom);
         EXPECT_EQ(run.out[62], "结果：78.16N/mm^2≤f=85.5N/mm^2  强度满足!");
     }
 }
 
 TEST(Report, TheSeparatorReadsAndWritesNumbers) {
-    const TRun comma = Report(Command({"Wk=1,5"}, kSimple, std::nullopt, ","));
+    const TLinesRun comma = Report(Command({"Wk=1,5"}, kSimple, std::nullopt, ","));
     EXPECT_EQ(comma.status, 0);
     EXPECT_EQ(comma.out[9], "1、风荷载标准值Wk：1,5KN/m^2");
     EXPECT_EQ(comma.out[61], "      =78,16N/mm^2");
 
-    const TRun point = Report(Command({"Wk=1.5"}, kSimple, std::nullopt, ","));
+    const TLinesRun point = Report(Command({"Wk=1.5"}, kSimple, std::nullopt, ","));
     EXPECT_EQ(point.status, 2);
     EXPECT_EQ(point.err, "zantrel-cli: Wk (风荷载标准值): '1.5' is not a valid floating point value.\n");
 }
 
 TEST(Preselect, PrintsSixLinesOrTheError) {
-    const TRun ok = Preselect(Command({"Ix=", "Wx=none"}));  // the section fields are not read
+    const TLinesRun ok = Preselect(Command({"Ix=", "Wx=none"}));  // the section fields are not read
     EXPECT_EQ(ok.status, 0);
     ASSERT_EQ(ok.out.size(), 6U);
     EXPECT_EQ(ok.out[3], "    Ix>311");
 
-    const TRun failed = Preselect(Command({"f=0"}));
+    const TLinesRun failed = Preselect(Command({"f=0"}));
     EXPECT_EQ(failed.status, 2);
     EXPECT_TRUE(failed.out.empty());
     EXPECT_EQ(failed.err,
               "zantrel-cli: warning: f (抗弯强度) = 0: the strength must be positive\n"
               "zantrel-cli: Floating point division by zero.\n");
 
-    const TRun named = Preselect(Command({"B=1.35m"}));
+    const TLinesRun named = Preselect(Command({"B=1.35m"}));
     EXPECT_EQ(named.status, 2);
     EXPECT_EQ(named.err, "zantrel-cli: B (立柱分格间距): '1.35m' is not a valid floating point value.\n");
 
     // Ix and Wx are not read, so their values cannot be implausible.
-    const TRun warned = Preselect(Command({"Wk=-1", "Ix=-5", "Wx=0"}));
+    const TLinesRun warned = Preselect(Command({"Wk=-1", "Ix=-5", "Wx=0"}));
     EXPECT_EQ(warned.status, 3);
     EXPECT_EQ(warned.out.size(), 6U);
     EXPECT_EQ(warned.err, "zantrel-cli: warning: Wk (风荷载标准值) = -1: a load cannot be negative\n");
@@ -219,11 +213,11 @@ TEST(Preselect, PrintsSixLinesOrTheError) {
 // The material box completes a typed text to the first grade that begins with
 // it, letter case ignored, and the report prints the completed text.
 TEST(Report, AMaterialIsReadAsTheMaterialBoxCompletesIt) {
-    const TRun steel = Report(Command({}, kSimple, "Q235(壁厚≤16)"));
+    const TLinesRun steel = Report(Command({}, kSimple, "Q235(壁厚≤16)"));
     ASSERT_EQ(steel.status, 0);
     EXPECT_EQ(steel.out[62], "结果：78.16N/mm^2≤f=215N/mm^2  强度满足!");
     for (const char* typed : {"Q235", "q235(壁厚≤16)", "q2"}) {
-        const TRun run = Report(Command({}, kSimple, typed));
+        const TLinesRun run = Report(Command({}, kSimple, typed));
         EXPECT_EQ(run.status, 0) << typed;
         EXPECT_EQ(run.err, "") << typed;
         std::vector<std::string> expected = steel.out;
@@ -233,7 +227,7 @@ TEST(Report, AMaterialIsReadAsTheMaterialBoxCompletesIt) {
 }
 
 TEST(Report, AMaterialWithoutPresetValuesNamesTheDefaultsLeftInItsFields) {
-    const TRun unknown = Report(Command({}, kSimple, "Q235(壁厚<=16)"));
+    const TLinesRun unknown = Report(Command({}, kSimple, "Q235(壁厚<=16)"));
     EXPECT_EQ(unknown.status, 3);
     EXPECT_EQ(unknown.err,
               "zantrel-cli: warning: material \"Q235(壁厚<=16)\" is no preset grade; the defaults used: "
@@ -242,14 +236,14 @@ TEST(Report, AMaterialWithoutPresetValuesNamesTheDefaultsLeftInItsFields) {
     EXPECT_EQ(unknown.out[62], "结果：78.16N/mm^2≤f=85.5N/mm^2  强度满足!");
 
     // Only the fields not given are named, in the separator of the run.
-    const TRun custom = Report(Command({"f=200"}, kSimple, "自定义", ","));
+    const TLinesRun custom = Report(Command({"f=200"}, kSimple, "自定义", ","));
     EXPECT_EQ(custom.status, 3);
     EXPECT_EQ(custom.err,
               "zantrel-cli: warning: material \"自定义\" has no preset values; the defaults used: "
               "DeflLimitN = 180, E = 0,7E5\n");
 
     // All three given: nothing to say.
-    const TRun given = Report(Command({"f=215", "E=2.06E5", "DeflLimitN=250"}, kSimple, "Q235(壁厚<=16)"));
+    const TLinesRun given = Report(Command({"f=215", "E=2.06E5", "DeflLimitN=250"}, kSimple, "Q235(壁厚<=16)"));
     EXPECT_EQ(given.status, 0);
     EXPECT_EQ(given.err, "");
 }

@@ -9,23 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "command_line.h"
+#include "tool_run.h"
 #include "exit_status.h"
 
 namespace zantrel::cli {
 namespace {
-
-struct TRun {
-    int status;
-    std::string out, err;
-};
-
-TRun Tool(std::vector<const char*> arguments) {
-    arguments.insert(arguments.begin(), "zantrel-cli");
-    std::istringstream in;
-    std::ostringstream out, err;
-    const int status = RunCommandLine(static_cast<int>(arguments.size()), arguments.data(), in, out, err);
-    return {status, out.str(), err.str()};
-}
 
 const std::string kCatalogue = ZANTREL_DATA_DIR "/profiles/generic-aluminium-tubes.csv";
 

@@ -130,6 +130,11 @@ class TWordReport(unittest.TestCase):
 
 
 class TWordBatchAndMarkup(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        # These run first (by name), on a fresh build before any other made the folder.
+        os.makedirs(SCRATCH, exist_ok=True)
+
     def test_batch_writes_a_word_report_per_mullion(self):
         reports = os.path.join(SCRATCH, "batch")
         shutil.rmtree(reports, ignore_errors=True)

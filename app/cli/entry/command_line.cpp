@@ -205,6 +205,28 @@ private:
     std::vector<const char*> values_;
 };
 
+// The continuous mullion's storeys, their heights and the joint, and its JSON.
+void AddChainOptions(CLI::App& command, TChainCommand& options) {
+    command.add_option("--storeys", options.storeys,
+                       "--model chain or chain-double (多跨静定, 多跨超静定): the storeys the mullion runs through");
+    command.add_option("--storey-height", options.heights,
+                       "The storeys' heights in m: one for all, or one a storey from the bottom, parted by commas");
+    command.add_option("--joint", options.joint, "The sleeve joint's height a above each slab in m");
+    command.add_flag("--json", options.json, "A chain's results as one JSON object instead of its report");
+}
+
+// A section's source: a profile drawing or a catalogue's profile.
+void AddSectionSourceOptions(CLI::App& command, TSectionSourceOptions& options) {
+    command.add_option("--section", options.drawing,
+                       "Ix, Wx and An from a profile drawing (DXF), as the section command gives them");
+    command.add_option("--layer", options.layer, "--section: only this layer of the drawing");
+    command.add_option("--rotate", options.rotate, "--section: turned anticlockwise by 90, 180 or 270 degrees")
+        ->check(CLI::IsMember({0, 90, 180, 270, -90}));
+    command.add_option("--profile", options.profile,
+                       "Ix, Wx and An of a catalogue's profile (the generic tubes without --catalogue)");
+    command.add_option("--catalogue", options.catalogue, "--profile: the catalogue (CSV or JSON) it is in");
+}
+
 }  // namespace
 
 int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -222,21 +244,9 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
     TSiteLoadOptions reportSite;
     AddSiteLoadOptions(*report, reportSite, false);
     TChainCommand chainOptions;
-    report->add_option("--storeys", chainOptions.storeys,
-                       "--model chain or chain-double (多跨静定, 多跨超静定): the storeys the mullion runs through");
-    report->add_option("--storey-height", chainOptions.heights,
-                       "The storeys' heights in m: one for all, or one a storey from the bottom, parted by commas");
-    report->add_option("--joint", chainOptions.joint, "The sleeve joint's height a above each slab in m");
-    report->add_flag("--json", chainOptions.json, "A chain's results as one JSON object instead of its report");
+    AddChainOptions(*report, chainOptions);
     TSectionSourceOptions reportSection;
-    report->add_option("--section", reportSection.drawing,
-                       "Ix, Wx and An from a profile drawing (DXF), as the section command gives them");
-    report->add_option("--layer", reportSection.layer, "--section: only this layer of the drawing");
-    report->add_option("--rotate", reportSection.rotate, "--section: turned anticlockwise by 90, 180 or 270 degrees")
-        ->check(CLI::IsMember({0, 90, 180, 270, -90}));
-    report->add_option("--profile", reportSection.profile,
-                       "Ix, Wx and An of a catalogue's profile (the generic tubes without --catalogue)");
-    report->add_option("--catalogue", reportSection.catalogue, "--profile: the catalogue (CSV or JSON) it is in");
+    AddSectionSourceOptions(*report, reportSection);
 
     TSingleCommandOptions preselectOptions;
     CLI::App* preselect = app.add_subcommand("preselect",
