@@ -241,10 +241,10 @@ private slots:
             const char* shown;  // in the message
         };
         const TCase cases[] = {
-            {"60", "120", "40", "", "t"},  // the walls meet
+            {"60", "120", "40", "", "the wall t"},
             {"6O", "120", "3", "", "b: "},
-            {"60", "120", "3", "31", "r"},  // a radius past half the width
-            {"-60", "120", "3", "", "b"},
+            {"60", "120", "3", "31", "corner radius must not exceed"},
+            {"-60", "120", "3", "", "b must be a positive"},
         };
         for (const TCase& c : cases) {
             TSectionDialog dialog(*form_);
