@@ -14,6 +14,7 @@
 #include "drawing_view.h"
 #include "form_fixture.h"
 #include "parametric_sections.h"
+#include "report_document.h"
 #include "section_dialog.h"
 #include "section_of_source.h"
 #include "section_properties.h"
@@ -96,7 +97,7 @@ class TSectionDialogTest : public QObject {
     }
 
     // Through the window -> project file -> tool: the tool reads the kept
-    // source again and its report is the window's.
+    // source again and its report is the window's document.
     void ToolReportsAsTheWindow() {
         const QString project = folder_.filePath(QStringLiteral("p.json"));
         form_->Documents().SaveProjectTo(project);
@@ -104,10 +105,12 @@ class TSectionDialogTest : public QObject {
         QProcess tool;
         tool.start(QStringLiteral(ZANTREL_CLI), {QStringLiteral("report"), QStringLiteral("--input"), project});
         QVERIFY(tool.waitForFinished(60000));
-        QCOMPARE(tool.exitCode(), 0);
-        QCOMPARE(QString::fromUtf8(tool.readAllStandardOutput()),
-                 form_->ReportMemo()->toPlainText() + QStringLiteral("\n\n") + form_->ConclusionMemo()->toPlainText() +
-                     QLatin1Char('\n'));
+        // The status tells the verdict; nothing is refused.
+        QCOMPARE(tool.readAllStandardError(), QByteArray());
+        // The plain report of the window's document.
+        const QString windowReport = QString::fromStdString(RenderPlainText(form_->Documents().Document()));
+        QCOMPARE(QString::fromUtf8(tool.readAllStandardOutput()).split(QLatin1Char('\n')),
+                 windowReport.split(QLatin1Char('\n')));
     }
 
 private slots:
