@@ -24,6 +24,7 @@
 #include "print_preview.h"
 #include "recent_projects.h"
 #include "report_header.h"
+#include "section_source.h"
 #include "whole_file.h"
 #include "window_settings.h"
 #include "window_texts.h"
@@ -122,6 +123,7 @@ TReportDocument TWindowDocuments::Document() const {
     std::vector<std::string> preselection = MemoLines(form_.PreselectionMemo());
     std::vector<std::string> initial(kPreselectionInitialLines.begin(), kPreselectionInitialLines.end());
     if (preselection != initial) document.preselection = std::move(preselection);
+    if (const auto& source = form_.WindowModel().Extras().section) document.sectionSource = SectionSourceLine(*source);
     PutTitleBlock(document, title_);
     return document;
 }

@@ -6,10 +6,13 @@
 #include "error_box.h"
 #include "main_window.h"
 #include "memo_edit.h"
+#include "section_dialog.h"
 
 namespace zantrel::ui {
 
-TWindowExtras::TWindowExtras(TForm1& form) : QObject(&form), form_(form) {}
+TWindowExtras::TWindowExtras(TForm1& form) : QObject(&form), form_(form) {
+    Section = MakeAction(QStringLiteral("截面…"), Qt::Key_F8, &TWindowExtras::SectionClick);
+}
 
 QAction* TWindowExtras::MakeAction(const QString& text, int key, void (TWindowExtras::*handler)()) {
     auto* action = new QAction(text, this);
@@ -35,5 +38,7 @@ void TWindowExtras::ExtendMenu(TMemoEdit& memo) const {
         memo.AddContextAction(action);
     }
 }
+
+void TWindowExtras::SectionClick() { ShowSectionDialog(form_); }
 
 }  // namespace zantrel::ui

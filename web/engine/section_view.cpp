@@ -3,16 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drawing.h"
-#include "drawing_section.h"
-#include "errors.h"
 #include "generic_catalogue.h"
-#include "parametric_sections.h"
-#include "parse_number.h"
-#include "rounding.h"
-#include "section_diagram.h"
-#include "section_error.h"
-#include "section_properties.h"
-#include "section_texts.h"
 
 namespace zantrel::web {
 
@@ -20,70 +11,15 @@ namespace {
 
 using nlohmann::json;
 
-constexpr double kGenericCornerRadius = 1;
+// How the page's kept source names the generic catalogue.
 constexpr const char* kGenericCatalogueFile = "generic-aluminium-tubes.csv";
 
-struct TBuilt {
-    TSectionSource source;
-    section::TSection section;
-};
-
-double Dimension(const std::string& text, const char* name, const std::string& separator) {
-    try {
-        return StoreDouble(ParseNumber(text, separator));
-    } catch (const ECalculationError& error) {
-        throw section::ESectionError(std::string(name) + ": " + error.Message());
-    }
+section::TSectionChoice Choose(const TWebWindow& window, const TSectionRequest& request) {
+    section::TSectionChoice choice = section::TryChooseSection(request, window.DecimalSeparator());
+    if (choice.section && choice.section->source.kind == TSectionSourceKind::Profile)
+        choice.section->source.file = kGenericCatalogueFile;
+    return choice;
 }
-
-TBuilt Build(const TSectionRequest& request, const std::string& separator) {
-    TBuilt built;
-    built.source.kind = request.kind;
-    built.source.rotation = ((request.rotation % 360) + 360) % 360 / 90 * 90;
-    switch (request.kind) {
-    case TSectionSourceKind::Profile: {
-        const std::vector<section::TCatalogueProfile> catalogue = section::GenericTubeCatalogue();
-        const std::vector<section::TNominalTube> sizes = section::GenericTubeSizes();
-        std::size_t i = 0;
-        while (i < catalogue.size() && catalogue[i].name != request.name) ++i;
-        if (i == catalogue.size()) throw section::ESectionError("no profile \"" + request.name + "\" in the catalogue");
-        built.source.file = kGenericCatalogueFile;
-        built.source.name = request.name;
-        built.section = section::RectangularTube({sizes[i].b, sizes[i].h, sizes[i].t, kGenericCornerRadius});
-        break;
-    }
-    case TSectionSourceKind::Shape: {
-        const auto dim = [&](const std::string& text, const char* name) { return Dimension(text, name, separator); };
-        if (request.shape == "tube") {
-            const double r = request.r.empty() ? 0 : dim(request.r, "r");
-            built.section =
-                section::RectangularTube({dim(request.b, "b"), dim(request.h, "h"), dim(request.t, "t"), r});
-            built.source.name = "tube " + request.b + "x" + request.h + "x" + request.t +
-                                (request.r.empty() ? std::string() : " r" + request.r);
-        } else if (request.shape == "round") {
-            built.section = section::RoundTube({dim(request.d, "d"), dim(request.t, "t")});
-            built.source.name = "round " + request.d + "x" + request.t;
-        } else if (request.shape == "I") {
-            built.section = section::IShape(
-                {dim(request.h, "h"), dim(request.b, "b"), dim(request.tw, "tw"), dim(request.tf, "tf")});
-            built.source.name = "I " + request.h + "x" + request.b + "x" + request.tw + "x" + request.tf;
-        } else {
-            throw section::ESectionError("no shape \"" + request.shape + "\"");
-        }
-        break;
-    }
-    case TSectionSourceKind::Drawing:
-        if (request.text.empty()) throw section::ESectionError("no drawing opened");
-        built.source.file = request.file;
-        built.source.name = request.name;
-        built.section = section::SectionFromDxf(request.text, {request.name});
-        break;
-    }
-    for (int turn = 0; turn < built.source.rotation / 90; ++turn) built.section = section::QuarterTurned(built.section);
-    return built;
-}
-
-std::string CentiOf(double value, int power) { return section::CentiText(value, power); }
 
 json SourceJson(const TSectionSource& source) {
     return {{"kind", std::string(SectionSourceKindName(source.kind))},
@@ -91,8 +27,6 @@ json SourceJson(const TSectionSource& source) {
             {"name", source.name},
             {"rotation", source.rotation}};
 }
-
-std::string MessageOf(const std::exception& error) { return ErrorBoxText(error.what()); }
 
 }  // namespace
 
@@ -133,45 +67,28 @@ std::string KeptSectionJson(const TWebWindow& window) {
 }
 
 std::string SectionPreviewJson(const TWebWindow& window, const TSectionRequest& request) {
-    try {
-        const TBuilt built = Build(request, window.DecimalSeparator());
-        const section::TSectionProperties p = section::ComputeSectionProperties(built.section);
-        const section::TReportTexts texts = section::ReportTexts(p);
-        const json properties = json::array({
-            json::array({"A (cm^2)", texts.an}),
-            json::array({"Ix (cm^4)", texts.ix}),
-            json::array({"Wx (cm^3)", texts.wx}),
-            json::array({"Iy (cm^4)", CentiOf(p.iy, 4)}),
-            json::array({"Wy (cm^3)", CentiOf(p.wy, 3)}),
-            json::array({"ymax (mm)", NumberText(RoundCents(p.yExtreme))}),
-        });
-        return json{{"source", SourceJson(built.source)},
-                    {"sourceText", SectionSourceText(built.source)},
-                    {"svg", SvgText(section::SectionDiagram(built.section, p))},
-                    {"Ix", texts.ix},
-                    {"Wx", texts.wx},
-                    {"An", texts.an},
-                    {"properties", properties},
-                    {"error", nullptr}}
-            .dump();
-    } catch (const section::ESectionError& error) {
-        return json{{"svg", ""}, {"properties", json::array()}, {"error", MessageOf(error)}}.dump();
-    } catch (const ECalculationError& error) {
-        return json{{"svg", ""}, {"properties", json::array()}, {"error", ErrorBoxText(error.Message())}}.dump();
-    }
+    const section::TSectionChoice choice = Choose(window, request);
+    if (!choice.section) return json{{"svg", ""}, {"properties", json::array()}, {"error", choice.error}}.dump();
+    const section::TChosenSection& chosen = *choice.section;
+    json properties = json::array();
+    for (const auto& [name, value] : chosen.rows) properties.push_back(json::array({name, value}));
+    return json{{"source", SourceJson(chosen.source)},
+                {"sourceText", SectionSourceText(chosen.source)},
+                {"svg", chosen.diagram ? SvgText(*chosen.diagram) : std::string()},
+                {"Ix", chosen.texts.ix},
+                {"Wx", chosen.texts.wx},
+                {"An", chosen.texts.an},
+                {"properties", properties},
+                {"error", nullptr}}
+        .dump();
 }
 
 std::string ApplySectionRequest(TWebWindow& window, const TSectionRequest& request) {
-    try {
-        const TBuilt built = Build(request, window.DecimalSeparator());
-        const section::TReportTexts texts = section::ReportTexts(section::ComputeSectionProperties(built.section));
-        window.ApplySection(built.source, texts.ix, texts.wx, texts.an);
-        return "";
-    } catch (const section::ESectionError& error) {
-        return MessageOf(error);
-    } catch (const ECalculationError& error) {
-        return ErrorBoxText(error.Message());
-    }
+    const section::TSectionChoice choice = Choose(window, request);
+    if (!choice.section) return choice.error;
+    window.ApplySection(choice.section->source, choice.section->texts.ix, choice.section->texts.wx,
+                        choice.section->texts.an);
+    return "";
 }
 
 }  // namespace zantrel::web

@@ -13,20 +13,14 @@
 #include <string>
 #include <string_view>
 
+#include "section_request.h"
 #include "section_source.h"
 #include "web_window.h"
 
 namespace zantrel::web {
 
-struct TSectionRequest {
-    TSectionSourceKind kind = TSectionSourceKind::Profile;
-    std::string name;                   // the catalogue's profile; the drawing's layer (empty: all)
-    std::string shape;                  // "tube", "round", "I"
-    std::string b, h, t, r, d, tw, tf;  // a shape's dimensions in mm, as typed
-    std::string file;                   // the drawing's file name
-    std::string text;                   // the drawing's text
-    int rotation = 0;                   // 0, 90, 180, 270
-};
+// The page offers the generic catalogue only: a request names no catalogue file.
+using TSectionRequest = section::TSectionRequest;
 
 TSectionRequest SectionRequestOfJson(std::string_view json);
 
