@@ -334,14 +334,15 @@ test('print and copy all carry the memos as they stand', () => withPage({}, asyn
   assert.equal(await page.$eval('#PrintReportLines', (e) => e.textContent), report);
   assert.equal(await page.$eval('#PrintConclusion', (e) => e.textContent),
     `${conclusion}\n多跨铰接连续：静定梁、一次超静定梁`);
-  // The title block of the PDF, line for line: the tool's HTML, from which
-  // the PDF is laid out, holds the same lines.
+  // The title block of the print: the fields of the tool's cover, from
+  // whose HTML the PDF is laid out (the engineer is its 计算 row).
   const title = await page.$$eval('#PrintTitle p', (lines) => lines.map((p) => p.textContent));
-  const toolTitle = [...cliOutput(['--format', 'html', '--project', '某大厦', '--engineer', '张工', 'Wk=2'])
-    .matchAll(/<p class="title"[^>]*>([^<]*)<\/p>/g)].map((m) => m[1]);
-  assert.deepEqual(title, toolTitle);
-  assert.match(title[0], /^计算程序：Zantrel \d+\.\d+\.\d+$/);
-  assert.match(title[1], /^日期：\d{4}-\d{2}-\d{2}$/);
+  const toolHtml = cliOutput(['--format', 'html', '--project', '某大厦', '--engineer', '张工', 'Wk=2']);
+  const cover = Object.fromEntries([...toolHtml.matchAll(/<tr><th[^>]*>([^<]*)：<\/th><td[^>]*>([^<]*)<\/td><\/tr>/g)]
+    .map((m) => [m[1], m[2]]));
+  const signer = toolHtml.match(/<tr><th[^>]*>计算<\/th><td[^>]*>([^<]*)<\/td>/)[1];
+  assert.deepEqual(title, [`计算程序：${cover['计算程序']}`, `日期：${cover['日期']}`,
+    `工程名称：${cover['工程名称']}`, `设计人：${signer}`]);
   assert.deepEqual(title.slice(2), ['工程名称：某大厦', '设计人：张工'], 'empty title fields are left out');
 }));
 
