@@ -24,6 +24,8 @@
 #include "print_preview.h"
 #include "recent_projects.h"
 #include "report_header.h"
+#include "site_load_form.h"
+#include "user_locale.h"
 #include "whole_file.h"
 #include "window_settings.h"
 #include "window_texts.h"
@@ -122,6 +124,7 @@ TReportDocument TWindowDocuments::Document() const {
     std::vector<std::string> preselection = MemoLines(form_.PreselectionMemo());
     std::vector<std::string> initial(kPreselectionInitialLines.begin(), kPreselectionInitialLines.end());
     if (preselection != initial) document.preselection = std::move(preselection);
+    document.siteLoads = WindowSiteLoadDerivation(form_.WindowModel(), UserDecimalSeparator());
     PutTitleBlock(document, title_);
     return document;
 }

@@ -6,10 +6,13 @@
 #include "error_box.h"
 #include "main_window.h"
 #include "memo_edit.h"
+#include "site_load_dialog.h"
 
 namespace zantrel::ui {
 
-TWindowExtras::TWindowExtras(TForm1& form) : QObject(&form), form_(form) {}
+TWindowExtras::TWindowExtras(TForm1& form) : QObject(&form), form_(form) {
+    SiteLoads = MakeAction(QStringLiteral("荷载计算…"), Qt::Key_F7, &TWindowExtras::SiteLoadsClick);
+}
 
 QAction* TWindowExtras::MakeAction(const QString& text, int key, void (TWindowExtras::*handler)()) {
     auto* action = new QAction(text, this);
@@ -35,5 +38,7 @@ void TWindowExtras::ExtendMenu(TMemoEdit& memo) const {
         memo.AddContextAction(action);
     }
 }
+
+void TWindowExtras::SiteLoadsClick() { ShowSiteLoadDialog(form_); }
 
 }  // namespace zantrel::ui
