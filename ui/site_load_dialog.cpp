@@ -137,9 +137,7 @@ void TSiteLoadDialog::CreateOutputs() {
         QStringLiteral("风荷载Wk、地震荷载Ek已不是此处荷载计算的结果(自重Gk、分格间距B或立柱总长L已改)：请重新应用。"));
     result_ = new QLabel(this);
     result_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont bold = result_->font();
-    bold.setBold(true);
-    result_->setFont(bold);
+    result_->setFont(MemoFont(kMemoFontPixels));  // the Song face's bold strikes blur "KN"
 
     derivation_ = new QPlainTextEdit(this);
     derivation_->setReadOnly(true);

@@ -223,7 +223,8 @@ private slots:
             return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
         };
         const QString html = savedHtml();
-        const qsizetype reportAt = html.indexOf(form_->ReportMemo()->toPlainText().section(QLatin1Char('\n'), 0, 0));
+        const qsizetype reportAt =
+            html.indexOf(QStringLiteral("<pre class=\"report\">") + report.section(QLatin1Char('\n'), 0, 0));
         QVERIFY(reportAt > 0);
         qsizetype at = 0;
         for (const QString& line : derivation.split(QLatin1Char('\n'))) {
@@ -232,12 +233,12 @@ private slots:
             QVERIFY2(at >= 0 && at < reportAt, qPrintable(line));
         }
 
-        // Gk typed since: the site is kept but no longer gives Ek.
-        TypeOver(form_->InputEdit(TInputField::Gk), QStringLiteral("0.5"));
+        // B typed since: the site is kept, but its area B × L no longer gives Wk.
+        TypeOver(form_->InputEdit(TInputField::B), QStringLiteral("1.5"));
         QVERIFY(form_->WindowModel().Extras().siteLoads);
         QVERIFY(!savedHtml().contains(QStringLiteral("[荷载计算]")));
         QVERIFY(!TSiteLoadDialog(*form_).StaleLabel()->isHidden());
-        TypeOver(form_->InputEdit(TInputField::Gk), QStringLiteral("0.4"));
+        TypeOver(form_->InputEdit(TInputField::B), QStringLiteral("1.35"));
         QVERIFY(savedHtml().contains(QStringLiteral("[荷载计算]")));
 
         // Wk typed over: the site is dropped, the typed value wins.
