@@ -11,6 +11,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "error_box.h"
 #include "fonts.h"
 #include "main_window.h"
