@@ -25,6 +25,8 @@
 #include "recent_projects.h"
 #include "report_header.h"
 #include "section_source.h"
+#include "site_load_form.h"
+#include "user_locale.h"
 #include "whole_file.h"
 #include "window_settings.h"
 #include "window_texts.h"
@@ -124,6 +126,7 @@ TReportDocument TWindowDocuments::Document() const {
     std::vector<std::string> initial(kPreselectionInitialLines.begin(), kPreselectionInitialLines.end());
     if (preselection != initial) document.preselection = std::move(preselection);
     if (const auto& source = form_.WindowModel().Extras().section) document.sectionSource = SectionSourceLine(*source);
+    document.siteLoads = WindowSiteLoadDerivation(form_.WindowModel(), UserDecimalSeparator());
     PutTitleBlock(document, title_);
     return document;
 }

@@ -7,10 +7,12 @@
 #include "main_window.h"
 #include "memo_edit.h"
 #include "section_dialog.h"
+#include "site_load_dialog.h"
 
 namespace zantrel::ui {
 
 TWindowExtras::TWindowExtras(TForm1& form) : QObject(&form), form_(form) {
+    SiteLoads = MakeAction(QStringLiteral("荷载计算…"), Qt::Key_F7, &TWindowExtras::SiteLoadsClick);
     Section = MakeAction(QStringLiteral("截面…"), Qt::Key_F8, &TWindowExtras::SectionClick);
 }
 
@@ -38,6 +40,8 @@ void TWindowExtras::ExtendMenu(TMemoEdit& memo) const {
         memo.AddContextAction(action);
     }
 }
+
+void TWindowExtras::SiteLoadsClick() { ShowSiteLoadDialog(form_); }
 
 void TWindowExtras::SectionClick() { ShowSectionDialog(form_); }
 
