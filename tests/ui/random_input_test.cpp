@@ -6,6 +6,7 @@
 // ZANTREL_RANDOM_SEED=<n> and ZANTREL_RANDOM_EVENTS=<count> replay one stream.
 
 #include <QClipboard>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMessageBox>
@@ -150,9 +151,13 @@ private:
         }
     }
 
+    // The titles of the dialogs the memos' context menus open.
+    const QStringList kProgramDialogTitles = {QStringLiteral("计算书标题"), QStringLiteral("荷载计算"),
+                                              QStringLiteral("截面")};
+
     // Answers whatever modal window is up, from inside its loop; only the
-    // error box, the About dialog and, on Exit after a change, the question
-    // whether to save it may ever come. A context menu (some run
+    // error box, the About dialog, the dialogs of the memos' menus and, on
+    // Exit after a change, the question whether to save it may ever come. A context menu (some run
     // a loop of their own) is closed as Esc would.
     void AnswerDialog() {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
@@ -171,6 +176,11 @@ private:
         if (box && box->objectName() == QLatin1String(kUnsavedChangesBoxName)) {
             for (QAbstractButton* button : box->buttons())
                 if (button->text() == QStringLiteral("不保存")) button->click();
+            return;
+        }
+        // The program's own input dialogs, reached from the memos' menus: cancelled.
+        if (!box && qobject_cast<QDialog*>(modal) && kProgramDialogTitles.contains(modal->windowTitle())) {
+            qobject_cast<QDialog*>(modal)->reject();
             return;
         }
         if (box && box->icon() == QMessageBox::Critical &&
