@@ -3,13 +3,18 @@
 #include <QAction>
 #include <QKeySequence>
 
+#include "chain_window.h"
 #include "error_box.h"
 #include "main_window.h"
 #include "memo_edit.h"
+#include "suggestion_box_menu.h"
 
 namespace zantrel::ui {
 
-TWindowExtras::TWindowExtras(TForm1& form) : QObject(&form), form_(form) {}
+TWindowExtras::TWindowExtras(TForm1& form) : QObject(&form), form_(form) {
+    Chain = MakeAction(QStringLiteral("多跨铰接连续梁…"), Qt::Key_F6, &TWindowExtras::ChainClick);
+    OfferChainOnSuggestionBoxes(form);
+}
 
 QAction* TWindowExtras::MakeAction(const QString& text, int key, void (TWindowExtras::*handler)()) {
     auto* action = new QAction(text, this);
@@ -35,5 +40,7 @@ void TWindowExtras::ExtendMenu(TMemoEdit& memo) const {
         memo.AddContextAction(action);
     }
 }
+
+void TWindowExtras::ChainClick() { TChainWindow::Open(form_); }
 
 }  // namespace zantrel::ui
