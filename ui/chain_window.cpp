@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "chain_diagram_view.h"
@@ -59,6 +60,8 @@ TChainWindow& TChainWindow::Open(TForm1& form, std::optional<TChainModel> model)
     if (window == nullptr) {
         window = new TChainWindow(form);  // a child of the main window, in a window of its own
         window->Refresh();
+        window->PlaceOnScreen();
+        window->storeysEdit_->setFocus();
     }
     if (model) window->SelectModel(*model);
     window->show();
@@ -104,6 +107,15 @@ TChainWindow::TChainWindow(TForm1& form) : QWidget(&form, Qt::Window), form_(for
     connect(&form_.Documents(), &TWindowDocuments::ProjectFileChanged, this, [this] { Refresh(); });
 }
 
+// Centred on the main window's screen, within what it leaves free.
+void TChainWindow::PlaceOnScreen() {
+    const QScreen* screen = form_.screen();
+    if (screen == nullptr) return;
+    const QRect free = screen->availableGeometry();
+    resize(size().boundedTo(free.size() - QSize(16, 40)));  // room for the frame
+    move(free.center() - rect().center());
+}
+
 void TChainWindow::CreateControls() {
     modelBox_ = new QComboBox(this);
     for (TChainModel model : kModels) modelBox_->addItem(FromUtf8(ChainModelTitle(model)));
@@ -116,7 +128,7 @@ void TChainWindow::CreateControls() {
     calculateButton_ = new QPushButton(QStringLiteral("计算"), this);
     calculateButton_->setDefault(true);
 
-    auto* inputs = new QGroupBox(QStringLiteral("多跨铰接连续梁"), this);
+    auto* inputs = new QGroupBox(QStringLiteral("计算参数"), this);
     auto* form = new QFormLayout(inputs);
     form->addRow(QStringLiteral("模型："), modelBox_);
     form->addRow(QStringLiteral("层数："), storeysEdit_);
@@ -139,7 +151,7 @@ void TChainWindow::CreateControls() {
     whole->addLayout(left, 0);
     whole->addWidget(diagramView_, 1);
     reportMemo_->setMinimumWidth(440);
-    resize(960, 720);
+    resize(1180, 800);
 }
 
 QAction* TChainWindow::MakeAction(const QString& text, const QKeySequence& shortcut, void (TChainWindow::*handler)()) {

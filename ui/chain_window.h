@@ -82,6 +82,7 @@ public:
 private:
     QAction* MakeAction(const QString& text, const QKeySequence& shortcut, void (TChainWindow::*handler)());
     void CreateControls();
+    void PlaceOnScreen();
     void ExtendMenu(TMemoEdit& memo);
     void Show(const TWindowModel& window, const TWindowChain& chain);
     void ClearResults();
