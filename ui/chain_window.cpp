@@ -122,7 +122,12 @@ void TChainWindow::CreateControls() {
     storeysEdit_ = new QLineEdit(this);
     storeysEdit_->setPlaceholderText(QStringLiteral("2～50"));
     heightsEdit_ = new QLineEdit(this);
-    heightsEdit_->setPlaceholderText(QStringLiteral("3.3 或 3.3,3.6,3.3"));
+    // "3.3 或 3.3,3.6,3.3", with the user's decimal separator
+    const QString separator = FromUtf8(UserDecimalSeparator());
+    const QChar between = QLatin1Char(HeightListSeparator(UserDecimalSeparator()));
+    const QString h33 = QStringLiteral("3") + separator + QStringLiteral("3");
+    heightsEdit_->setPlaceholderText(h33 + QStringLiteral(" 或 ") + h33 + between + QStringLiteral("3") + separator +
+                                     QStringLiteral("6") + between + h33);
     jointEdit_ = new QLineEdit(this);
     shortSpanEdit_ = new QLineEdit(form_.InputEdit(TInputField::La)->text(), this);
     calculateButton_ = new QPushButton(QStringLiteral("计算"), this);
