@@ -116,7 +116,6 @@ void TWindowDocuments::ExtendMenu(TMemoEdit& memo) const {
 
 TReportDocument TWindowDocuments::Document() const {
     TReportDocument document;
-    document.title = title_.location.empty() ? "计算书" : title_.location;
     document.report = MemoLines(form_.ReportMemo());
     document.conclusion = MemoLines(form_.ConclusionMemo());
     document.suggestion = MultiSpanBoxesText(form_.WindowModel().MultiSpanBoxes());
@@ -127,17 +126,24 @@ TReportDocument TWindowDocuments::Document() const {
     if (preselection != initial) document.preselection = std::move(preselection);
     if (const auto& source = form_.WindowModel().Extras().section) document.sectionSource = SectionSourceLine(*source);
     document.siteLoads = WindowSiteLoadDerivation(form_.WindowModel(), UserDecimalSeparator());
-    PutTitleBlock(document, title_);
+    PutTitle(document);
     return document;
 }
 
-void TWindowDocuments::SaveReportTo(const QString& path) const {
+void TWindowDocuments::PutTitle(TReportDocument& document) const {
+    document.title = title_.location.empty() ? "计算书" : title_.location;
+    PutTitleBlock(document, title_);
+}
+
+void TWindowDocuments::SaveReportTo(const QString& path) const { SaveDocumentTo(path, Document()); }
+
+void TWindowDocuments::SaveDocumentTo(const QString& path, const TReportDocument& document) const {
     const std::string name = path.toStdString();
     const auto format = DocumentFormatOfFileName(name);
     if (!format)
         throw std::runtime_error("cannot tell the format of " + name + " (use " +
                                  DocumentFormatList(".", TDocumentFormatOrder::Dialog) + ")");
-    WriteWholeFile(std::filesystem::path(name), RenderWindowDocument(Document(), *format));
+    WriteWholeFile(std::filesystem::path(name), RenderWindowDocument(document, *format));
 }
 
 void TWindowDocuments::OpenProjectFrom(const QString& path) {
@@ -161,28 +167,32 @@ void TWindowDocuments::ShowProjectInCaption() {
     form_.setWindowTitle(TForm1::kCaption + QStringLiteral(" - ") + QFileInfo(projectPath_).fileName());
 }
 
-void TWindowDocuments::CopyAllClick() {
-    const TReportDocument document = Document();
+void TWindowDocuments::CopyAllClick() { CopyAllOf(Document()); }
+
+void TWindowDocuments::CopyAllOf(const TReportDocument& document) const {
     auto* data = new QMimeData;
     data->setText(FromUtf8(RenderPlainText(document)));
     data->setHtml(FromUtf8(RenderHtml(document)));
     QApplication::clipboard()->setMimeData(data);
 }
 
-void TWindowDocuments::SaveReportClick() {
+void TWindowDocuments::SaveReportClick() { SaveReportOf(&form_, Document()); }
+
+void TWindowDocuments::SaveReportOf(QWidget* window, const TReportDocument& document) {
     QString chosenFilter;
     const QString start = reportFolder_.isEmpty() ? QString() : reportFolder_;
     QString path =
-        QFileDialog::getSaveFileName(&form_, QStringLiteral("保存计算书"), start, ReportFilters(), &chosenFilter);
+        QFileDialog::getSaveFileName(window, QStringLiteral("保存计算书"), start, ReportFilters(), &chosenFilter);
     if (path.isEmpty()) return;
     path = WithExtension(path, chosenFilter, ".pdf");
     reportFolder_ = QFileInfo(path).absolutePath();
-    SaveReportTo(path);
+    SaveDocumentTo(path, document);
 }
 
-void TWindowDocuments::PrintClick() {
-    const TReportDocument document = Document();
-    ShowPrintPreview(&form_, document);
+void TWindowDocuments::PrintClick() { PrintOf(&form_, Document()); }
+
+void TWindowDocuments::PrintOf(QWidget* window, const TReportDocument& document) const {
+    ShowPrintPreview(window, document);
 }
 
 void TWindowDocuments::TitleBlockClick() {
@@ -203,25 +213,31 @@ void TWindowDocuments::TitleBlockClick() {
     title_ = {project->text().toStdString(), location->text().toStdString(), engineer->text().toStdString()};
 }
 
-void TWindowDocuments::OpenProjectClick() {
+void TWindowDocuments::OpenProjectClick() { OpenProjectOver(&form_); }
+
+void TWindowDocuments::OpenProjectOver(QWidget* window) {
     if (ConfirmLeavingProject && !ConfirmLeavingProject()) return;
     const QString start =
         projectPath_.isEmpty() ? TRecentProjects().LastFolder() : QFileInfo(projectPath_).absolutePath();
-    const QString path = QFileDialog::getOpenFileName(&form_, QStringLiteral("打开项目"), start, kProjectFilter);
+    const QString path = QFileDialog::getOpenFileName(window, QStringLiteral("打开项目"), start, kProjectFilter);
     if (!path.isEmpty()) OpenProjectFrom(path);
 }
 
-void TWindowDocuments::SaveProjectClick() {
+void TWindowDocuments::SaveProjectClick() { SaveProjectOver(&form_); }
+
+void TWindowDocuments::SaveProjectOver(QWidget* window) {
     if (projectPath_.isEmpty()) {
-        SaveProjectAsClick();
+        SaveProjectAsOver(window);
     } else {
         SaveProjectTo(projectPath_);
     }
 }
 
-void TWindowDocuments::SaveProjectAsClick() {
+void TWindowDocuments::SaveProjectAsClick() { SaveProjectAsOver(&form_); }
+
+void TWindowDocuments::SaveProjectAsOver(QWidget* window) {
     const QString start = projectPath_.isEmpty() ? TRecentProjects().LastFolder() : projectPath_;
-    QString path = QFileDialog::getSaveFileName(&form_, QStringLiteral("项目另存为"), start, kProjectFilter);
+    QString path = QFileDialog::getSaveFileName(window, QStringLiteral("项目另存为"), start, kProjectFilter);
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".zantrel");
     SaveProjectTo(path);

@@ -43,10 +43,27 @@ public:
 
     // What the window shows, as a document with the title block.
     TReportDocument Document() const;
+    // The title block of the window's documents put on a document: the
+    // location as its title ("计算书" without one), the program, the date and
+    // the block's texts.
+    void PutTitle(TReportDocument& document) const;
 
     // The document in the format its file name's extension names; raises
     // an error naming the file when it cannot be written.
     void SaveReportTo(const QString& path) const;
+    void SaveDocumentTo(const QString& path, const TReportDocument& document) const;
+
+    // The commands on a given document, their dialogs over the given window:
+    // the main window's actions run them on Document(), another window of
+    // the program (the chain's) on its own document.
+    void CopyAllOf(const TReportDocument& document) const;
+    void SaveReportOf(QWidget* window, const TReportDocument& document);
+    void PrintOf(QWidget* window, const TReportDocument& document) const;
+    // The project commands, their dialogs over the given window; the
+    // project is the main window's in any case.
+    void OpenProjectOver(QWidget* window);
+    void SaveProjectOver(QWidget* window);
+    void SaveProjectAsOver(QWidget* window);
     // Applies a project file through the window's switches; a file that
     // cannot be read or is no project file raises an error naming it and
     // changes nothing.

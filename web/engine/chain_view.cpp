@@ -2,13 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "chain_diagram.h"
-#include "chain_report.h"
-#include "chain_solution.h"
 #include "drawing.h"
 #include "errors.h"
 #include "input_fields.h"
-#include "memo.h"
+#include "window_chain.h"
 
 namespace zantrel::web {
 
@@ -47,17 +44,11 @@ std::string ChainDialogJson(const TWebWindow& window) {
 
 std::string RunChain(TWebWindow& window, const TChainTexts& texts) {
     try {
-        TDesignData data;
-        ReadDesignInputs(window, data);
-        const TChainInput input = ChainInputOfTexts(texts, data.La, window.DecimalSeparator());
-        const TChainResult result = SolveChain(input, data);
-        TStringMemo report, conclusion;
-        WriteChainReport(report, conclusion, input, result, window.MaterialText(),
-                         window.FieldText(TInputField::GammaP), window.DecimalSeparator());
+        const TWindowChain chain = SolveWindowChain(window, texts);
         window.SetChain(texts);
-        return json{{"report", report.LinesCopy()},
-                    {"conclusion", conclusion.LinesCopy()},
-                    {"svg", SvgText(ChainDiagram(input, result, window.DecimalSeparator()))},
+        return json{{"report", chain.report},
+                    {"conclusion", chain.conclusion},
+                    {"svg", SvgText(chain.diagram)},
                     {"error", nullptr}}
             .dump();
     } catch (const ECalculationError& error) {
