@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QDialog>
+#include <QFileDialog>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMessageBox>
@@ -151,7 +152,8 @@ private:
         }
     }
 
-    // The titles of the dialogs the memos' context menus open.
+    // The titles of the dialogs the memos' context menus open (and the file
+    // dialogs of their document and project commands).
     const QStringList kProgramDialogTitles = {QStringLiteral("计算书标题"), QStringLiteral("荷载计算"),
                                               QStringLiteral("截面")};
 
@@ -179,7 +181,8 @@ private:
             return;
         }
         // The program's own input dialogs, reached from the memos' menus: cancelled.
-        if (!box && qobject_cast<QDialog*>(modal) && kProgramDialogTitles.contains(modal->windowTitle())) {
+        if (!box && qobject_cast<QDialog*>(modal) &&
+            (kProgramDialogTitles.contains(modal->windowTitle()) || qobject_cast<QFileDialog*>(modal))) {
             qobject_cast<QDialog*>(modal)->reject();
             return;
         }
