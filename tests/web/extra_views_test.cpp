@@ -7,6 +7,7 @@
 #include <string>
 
 #include "chain_view.h"
+#include "section_of_source.h"
 #include "section_view.h"
 #include "site_load_view.h"
 #include "web_window.h"
@@ -91,8 +92,7 @@ TEST_F(PageViews, SectionsFromTheCatalogueShapesAndDrawings) {
         const char* source;
     };
     const TCase cases[] = {
-        {R"({"kind":"profile","name":"RT 60x120x3"})", "197.00", "32.83", "10.43",
-         "目录型材 RT 60x120x3（generic-aluminium-tubes.csv）"},
+        {R"({"kind":"profile","name":"RT 60x120x3"})", "197.00", "32.83", "10.43", "目录型材 RT 60x120x3"},
         {R"({"kind":"shape","shape":"tube","b":"60","h":"120","t":"3","r":""})", "197.31", "32.88", "10.44",
          "参数截面 tube 60x120x3"},
         // turned a quarter: the tube's weak axis becomes x
@@ -118,6 +118,12 @@ TEST_F(PageViews, SectionsFromTheCatalogueShapesAndDrawings) {
         EXPECT_EQ(window.FieldText(TInputField::Wx), c.Wx) << c.request;
         EXPECT_EQ(window.FieldText(TInputField::An), c.An) << c.request;
         EXPECT_EQ(json::parse(KeptSectionJson(window))["text"], c.source) << c.request;
+        // A project saved from the page names a source the tool reads again.
+        if (window.Extras().section->kind == TSectionSourceKind::Profile) {
+            const section::TReportTexts again = section::SectionSourceTexts(*window.Extras().section);
+            EXPECT_EQ(again.ix, c.Ix) << c.request;
+            EXPECT_EQ(again.an, c.An) << c.request;
+        }
     }
     window.EditFieldText(TInputField::Wx, "40");
     EXPECT_TRUE(json::parse(KeptSectionJson(window))["source"].is_null());

@@ -100,7 +100,7 @@ test('the section dialog applies a catalogue profile, a shape and a drawing', ()
     ['197.00', '32.83', '10.43']);
 
   await page.keyboard.press('F8');
-  assert.equal(await text(page, '#SectionKept'), '当前截面：目录型材 RT 60x120x3（generic-aluminium-tubes.csv）');
+  assert.equal(await text(page, '#SectionKept'), '当前截面：目录型材 RT 60x120x3');
   await page.check('input[name="sectionKind"][value="shape"]');
   assert.equal(await page.isVisible('#SectionProfile'), false);
   await page.fill('#SectionT', '40');

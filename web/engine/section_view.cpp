@@ -11,14 +11,11 @@ namespace {
 
 using nlohmann::json;
 
-// How the page's kept source names the generic catalogue.
-constexpr const char* kGenericCatalogueFile = "generic-aluminium-tubes.csv";
-
+// The page offers the generic catalogue only; its source keeps no file name,
+// as the tool's --profile without --catalogue does, so that a project saved
+// from the page opens in the tool and in the window alike.
 section::TSectionChoice Choose(const TWebWindow& window, const TSectionRequest& request) {
-    section::TSectionChoice choice = section::TryChooseSection(request, window.DecimalSeparator());
-    if (choice.section && choice.section->source.kind == TSectionSourceKind::Profile)
-        choice.section->source.file = kGenericCatalogueFile;
-    return choice;
+    return section::TryChooseSection(request, window.DecimalSeparator());
 }
 
 json SourceJson(const TSectionSource& source) {
