@@ -92,6 +92,7 @@ const rectangleDxf = ['0', 'SECTION', '2', 'ENTITIES', '0', 'LWPOLYLINE', '8', '
 test('the section dialog applies a catalogue profile, a shape and a drawing', () => withPage(async (page) => {
   await page.keyboard.press('F8');
   await page.selectOption('#SectionProfile', 'RT 60x120x3');
+  assert.equal(await page.isDisabled('#SectionRotation'), true, 'a profile is not turned');
   assert.equal(await page.locator('#SectionPicture svg').count(), 1);
   assert.match(await text(page, '#SectionProperties'), /Ix \(cm\^4\)197\.00/);
   await shoot(page, 'section');
@@ -103,6 +104,7 @@ test('the section dialog applies a catalogue profile, a shape and a drawing', ()
   assert.equal(await text(page, '#SectionKept'), '当前截面：目录型材 RT 60x120x3');
   await page.check('input[name="sectionKind"][value="shape"]');
   assert.equal(await page.isVisible('#SectionProfile'), false);
+  assert.equal(await page.isDisabled('#SectionRotation'), false);
   await page.fill('#SectionT', '40');
   assert.notEqual(await text(page, '#SectionError'), '');
   assert.equal(await page.locator('#SectionPicture svg').count(), 0);

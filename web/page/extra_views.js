@@ -61,7 +61,9 @@ function zantrelExtraViews({api, render, showError, showModal}) {
   const kind = () => kindRadios.find((radio) => radio.checked).value;
 
   function sectionRequest() {
-    const request = {kind: kind(), rotation: Number($('SectionRotation').value)};
+    // A catalogue's profile stands as the catalogue gives it: the tool and
+    // the window do not turn one either.
+    const request = {kind: kind(), rotation: kind() === 'profile' ? 0 : Number($('SectionRotation').value)};
     if (request.kind === 'profile') request.name = $('SectionProfile').value;
     if (request.kind === 'shape') {
       request.shape = $('SectionShape').value;
@@ -78,6 +80,7 @@ function zantrelExtraViews({api, render, showError, showModal}) {
       const shapes = control.dataset.shape ? control.dataset.shape.split(' ') : null;
       control.hidden = control.dataset.kind !== kind() || (shapes !== null && !shapes.includes(shape));
     }
+    $('SectionRotation').disabled = kind() === 'profile';
   }
 
   function previewSection() {
