@@ -121,24 +121,14 @@ private:
     }
 
     TSiteLoadTexts SiteLoads(const TJson& site) {
-        static constexpr std::array<std::pair<std::string_view, std::string TSiteLoadTexts::*>, 8> kMembers{{
-            {"w0", &TSiteLoadTexts::w0},
-            {"terrain", &TSiteLoadTexts::terrain},
-            {"height", &TSiteLoadTexts::height},
-            {"zone", &TSiteLoadTexts::zone},
-            {"area", &TSiteLoadTexts::area},
-            {"internal", &TSiteLoadTexts::internal},
-            {"method", &TSiteLoadTexts::method},
-            {"intensity", &TSiteLoadTexts::intensity},
-        }};
         std::vector<std::string_view> keys;
-        for (const auto& entry : kMembers) keys.push_back(entry.first);
+        for (const auto& entry : kSiteLoadTextKeys) keys.push_back(entry.first);
         KnownKeysOnly(site, keys, "site_loads");
         TSiteLoadTexts texts;
-        for (std::size_t i = 0; i < kMembers.size(); ++i) {
-            const auto& [key, member] = kMembers[i];
-            // w0, terrain, height and zone are needed; the others have defaults
-            if (i < 4 || site.contains(key)) texts.*member = Text(site, key, "site_loads");
+        for (std::size_t i = 0; i < kSiteLoadTextKeys.size(); ++i) {
+            const auto& [key, member] = kSiteLoadTextKeys[i];
+            // The needed ones first; the others have defaults.
+            if (i < kNeededSiteLoadTexts || site.contains(key)) texts.*member = Text(site, key, "site_loads");
         }
         return texts;
     }
@@ -229,9 +219,8 @@ std::string ProjectText(const TProject& project) {
                              {"joint", chain->joint}};
     }
     if (const auto& site = project.extras.siteLoads) {
-        document["site_loads"] = {{"w0", site->w0},         {"terrain", site->terrain},    {"height", site->height},
-                                  {"zone", site->zone},     {"area", site->area},          {"internal", site->internal},
-                                  {"method", site->method}, {"intensity", site->intensity}};
+        auto& written = document["site_loads"];
+        for (const auto& [key, member] : kSiteLoadTextKeys) written[std::string(key)] = (*site).*member;
     }
     if (const auto& section = project.extras.section) {
         document["section"] = {{"source", SectionSourceKindName(section->kind)},

@@ -8,9 +8,11 @@
 //   seismic action
 //   an empty w0 -> ESiteLoadError "w0 (基本风压) is not given"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "site_load_inputs.h"
 #include "site_loads.h"
@@ -25,6 +27,20 @@ struct TSiteLoadTexts {
     std::string area = {}, internal = {}, method = {}, intensity = {};
     bool operator==(const TSiteLoadTexts&) const = default;
 };
+
+// Each text by its key in projects, sessions and the page, in the order they
+// are written; the first kNeededSiteLoadTexts are needed.
+inline constexpr std::array<std::pair<std::string_view, std::string TSiteLoadTexts::*>, 8> kSiteLoadTextKeys{{
+    {"w0", &TSiteLoadTexts::w0},
+    {"terrain", &TSiteLoadTexts::terrain},
+    {"height", &TSiteLoadTexts::height},
+    {"zone", &TSiteLoadTexts::zone},
+    {"area", &TSiteLoadTexts::area},
+    {"internal", &TSiteLoadTexts::internal},
+    {"method", &TSiteLoadTexts::method},
+    {"intensity", &TSiteLoadTexts::intensity},
+}};
+inline constexpr std::size_t kNeededSiteLoadTexts = 4;
 
 // The texts of the fields the helper reads besides its own.
 struct TSiteLoadFieldTexts {

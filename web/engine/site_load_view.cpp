@@ -13,17 +13,10 @@ TSiteLoadTexts SiteLoadTextsOfJson(std::string_view text) {
     const json j = json::parse(text, nullptr, false);
     TSiteLoadTexts t;
     if (!j.is_object()) return t;
-    const auto get = [&](const char* key) {
-        return j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : "";
-    };
-    t.w0 = get("w0");
-    t.terrain = get("terrain");
-    t.height = get("height");
-    t.zone = get("zone");
-    t.area = get("area");
-    t.internal = get("internal");
-    t.method = get("method");
-    t.intensity = get("intensity");
+    for (const auto& [key, member] : kSiteLoadTextKeys) {
+        const auto found = j.find(std::string(key));
+        if (found != j.end() && found->is_string()) t.*member = found->get<std::string>();
+    }
     return t;
 }
 
@@ -33,15 +26,9 @@ std::string SiteLoadDialogJson(const TWebWindow& window) {
     json intensities = json::array();
     for (const TIntensityInfo& info : kIntensities)
         intensities.push_back({{"name", std::string(info.name)}, {"text", std::string(info.chineseName)}});
-    return json{{"site",
-                 {{"w0", site.w0},
-                  {"terrain", site.terrain},
-                  {"height", site.height},
-                  {"zone", site.zone},
-                  {"area", site.area},
-                  {"internal", site.internal},
-                  {"method", site.method},
-                  {"intensity", site.intensity}}},
+    json texts = json::object();
+    for (const auto& [key, member] : kSiteLoadTextKeys) texts[std::string(key)] = site.*member;
+    return json{{"site", texts},
                 {"kept", start.kept},
                 {"current", start.current},
                 {"areaOfFields", start.areaOfFields},

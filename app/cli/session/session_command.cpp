@@ -1,8 +1,10 @@
 #include "session_command.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <optional>
+#include <span>
 
 #include <nlohmann/json.hpp>
 
@@ -44,13 +46,12 @@ const std::string& ExpectString(const json& value, const std::string& where) {
 // The members of an object, each a text, by name.
 template <typename TTexts>
 TTexts ParseTexts(const json& value, const std::string& where,
-                  std::initializer_list<std::pair<std::string_view, std::string TTexts::*>> members,
-                  TTexts texts = {}) {
+                  std::span<const std::pair<std::string_view, std::string TTexts::*>> members, TTexts texts = {}) {
     if (!value.is_object()) Refuse(where, "expected an object, found " + TypeName(value));
     for (const auto& item : value.items()) {
         const std::string& key = item.key();
         const json& text = item.value();
-        const auto* member =
+        const auto member =
             std::find_if(members.begin(), members.end(), [&key](const auto& m) { return m.first == key; });
         if (member == members.end()) {
             std::string names;
@@ -74,22 +75,13 @@ TChainTexts ParseChain(const json& value, const std::string& where) {
         chain.model = *model;
         texts.erase("model");
     }
-    return ParseTexts<TChainTexts>(
-        texts, where,
-        {{"storeys", &TChainTexts::storeys}, {"storey_height", &TChainTexts::heights}, {"joint", &TChainTexts::joint}},
-        chain);
+    static constexpr std::array<std::pair<std::string_view, std::string TChainTexts::*>, 3> kMembers{
+        {{"storeys", &TChainTexts::storeys}, {"storey_height", &TChainTexts::heights}, {"joint", &TChainTexts::joint}}};
+    return ParseTexts<TChainTexts>(texts, where, kMembers, chain);
 }
 
 TSiteLoadTexts ParseSite(const json& value, const std::string& where) {
-    return ParseTexts<TSiteLoadTexts>(value, where,
-                                      {{"w0", &TSiteLoadTexts::w0},
-                                       {"terrain", &TSiteLoadTexts::terrain},
-                                       {"height", &TSiteLoadTexts::height},
-                                       {"zone", &TSiteLoadTexts::zone},
-                                       {"area", &TSiteLoadTexts::area},
-                                       {"internal", &TSiteLoadTexts::internal},
-                                       {"method", &TSiteLoadTexts::method},
-                                       {"intensity", &TSiteLoadTexts::intensity}});
+    return ParseTexts<TSiteLoadTexts>(value, where, kSiteLoadTextKeys);
 }
 
 // The source's file, name and texts; its kind and rotation are read apart.
@@ -116,12 +108,13 @@ TSessionSection ParseSection(const json& value, const std::string& where) {
         section.source.rotation = rotation.get<int>();
         texts.erase("rotation");
     }
-    const TSectionTexts read = ParseTexts<TSectionTexts>(texts, where,
-                                                         {{"file", &TSectionTexts::file},
-                                                          {"name", &TSectionTexts::name},
-                                                          {"Ix", &TSectionTexts::Ix},
-                                                          {"Wx", &TSectionTexts::Wx},
-                                                          {"An", &TSectionTexts::An}});
+    static constexpr std::array<std::pair<std::string_view, std::string TSectionTexts::*>, 5> kMembers{
+        {{"file", &TSectionTexts::file},
+         {"name", &TSectionTexts::name},
+         {"Ix", &TSectionTexts::Ix},
+         {"Wx", &TSectionTexts::Wx},
+         {"An", &TSectionTexts::An}}};
+    const TSectionTexts read = ParseTexts<TSectionTexts>(texts, where, kMembers);
     section.source.file = read.file;
     section.source.name = read.name;
     section.Ix = read.Ix;
