@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "ascii_case.h"
 #include "field_assignments.h"
@@ -27,22 +28,16 @@ struct TExtraColumnName {
 TScheduleColumns::TScheduleColumns(std::span<const std::string> cells, std::uint64_t row, const std::string& sourceName,
                                    std::string catalogue)
     : catalogue_(std::move(catalogue)) {
-    const TExtraColumnName extraColumns[] = {
+    std::vector<TExtraColumnName> extraColumns = {
         {"storeys", static_cast<int>(TKind::Storeys), nullptr},
         {"storey_height", static_cast<int>(TKind::StoreyHeight), nullptr},
         {"joint", static_cast<int>(TKind::Joint), nullptr},
-        {"w0", static_cast<int>(TKind::Site), &TSiteLoadTexts::w0},
-        {"terrain", static_cast<int>(TKind::Site), &TSiteLoadTexts::terrain},
-        {"height", static_cast<int>(TKind::Site), &TSiteLoadTexts::height},
-        {"zone", static_cast<int>(TKind::Site), &TSiteLoadTexts::zone},
-        {"area", static_cast<int>(TKind::Site), &TSiteLoadTexts::area},
-        {"internal", static_cast<int>(TKind::Site), &TSiteLoadTexts::internal},
-        {"method", static_cast<int>(TKind::Site), &TSiteLoadTexts::method},
-        {"intensity", static_cast<int>(TKind::Site), &TSiteLoadTexts::intensity},
         {"profile", static_cast<int>(TKind::Profile), nullptr},
         {"section_file", static_cast<int>(TKind::SectionFile), nullptr},
         {"layer", static_cast<int>(TKind::Layer), nullptr},
     };
+    for (const auto& [key, member] : kSiteLoadTextKeys)
+        extraColumns.push_back({key, static_cast<int>(TKind::Site), member});
     std::optional<std::size_t> idColumn;
     for (std::size_t j = 0; j < cells.size(); ++j) {
         TColumn column;
@@ -69,10 +64,10 @@ TScheduleColumns::TScheduleColumns(std::span<const std::string> cells, std::uint
         } else if (const auto field = FindInputFieldByName(name)) {
             column.kind = TKind::Field;
             column.field = *field;
-        } else if (const auto* extra =
-                       std::find_if(std::begin(extraColumns), std::end(extraColumns),
+        } else if (const auto extra =
+                       std::find_if(extraColumns.begin(), extraColumns.end(),
                                     [&](const TExtraColumnName& e) { return SameIgnoringAsciiCase(name, e.name); });
-                   extra != std::end(extraColumns)) {
+                   extra != extraColumns.end()) {
             column.kind = static_cast<TKind>(extra->kind);
             column.site = extra->site;
         } else {
