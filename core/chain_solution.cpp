@@ -34,7 +34,7 @@ struct TPiece {
 struct TSegment {
     TExtended zStart, zEnd, length;
     TExtended M0, V0;
-    TExtended y0, phi0;
+    TExtended y0{}, phi0{};  // zero where only the forces are asked for
     bool endsAtBracket = false;
 };
 
@@ -94,18 +94,26 @@ std::vector<TPiece> ChainGeometry(const TChainInput& input) {
 // The force F_k that holds up the lower end of each piece (against the load):
 // the foot's reaction for storey 1, the shear of the joint below above it.
 // The piece above presses the same force onto the tip below (T_k = F_(k+1)).
-std::vector<TExtended> LowerEndForces(const std::vector<TPiece>& pieces, TExtended a, TExtended La, TExtended g) {
+// Both loads at once: the design load q and the standard load qk.
+struct TLowerEndForces {
+    std::vector<TExtended> design, standard;
+};
+
+TLowerEndForces LowerEndForces(const std::vector<TPiece>& pieces, TExtended a, TExtended La, TExtended q,
+                               TExtended qk) {
     const std::size_t n = pieces.size();
-    std::vector<TExtended> F(n);
+    TLowerEndForces forces{std::vector<TExtended>(n), std::vector<TExtended>(n)};
     if (!pieces.front().twoBrackets) {
         // Each piece balances about its bracket, from the top down.
-        TExtended T = 0;
-        for (std::size_t i = n; i-- > 0;) {
-            const TExtended p = pieces[i].p2;
-            F[i] = (g * (p - a) * (p + a) / 2 - T * a) / p;
-            T = F[i];
+        for (const auto& [g, F] : {std::pair{q, &forces.design}, std::pair{qk, &forces.standard}}) {
+            TExtended T = 0;
+            for (std::size_t i = n; i-- > 0;) {
+                const TExtended p = pieces[i].p2;
+                (*F)[i] = (g * (p - a) * (p + a) / 2 - T * a) / p;
+                T = (*F)[i];
+            }
         }
-        return F;
+        return forces;
     }
     // The deflections of a piece's ends (times EI) are linear in F and T:
     // lower end A + B F + C T, upper end D + E F + G T (the middle stretch a
@@ -116,92 +124,74 @@ std::vector<TExtended> LowerEndForces(const std::vector<TPiece>& pieces, TExtend
     //   E_k F_k + (G_k - B_(k+1)) F_(k+1) - C_(k+1) F_(k+2) = A_(k+1) - D_k.
     // The system is tridiagonal and diagonally dominant (G - B exceeds
     // |E| + |C| because a^2 + p1^2 >= 2 a p1): eliminated without pivoting.
+    // Only A and D carry the load (A = g A1, D = g D1), so the elimination of
+    // the matrix serves both loads.
     const TExtended l = La;
-    std::vector<TExtended> A(n), B(n), C(n), D(n), E(n), G(n);
+    std::vector<TExtended> A1(n), B(n), C(n), D1(n), E(n), G(n);
     for (std::size_t i = 0; i < n; ++i) {
         const TExtended p1 = pieces[i].p1;
         const TExtended l3 = l * l * l, p1p1 = p1 * p1, aa = a * a;
         B[i] = -(p1p1 * (l + p1) / 3);
         C[i] = p1 * a * l / 6;
-        A[i] = g * (p1p1 * p1p1 / 8 - p1 * (l3 / 24 - p1p1 * l / 6 - aa * l / 12));
+        A1[i] = p1p1 * p1p1 / 8 - p1 * (l3 / 24 - p1p1 * l / 6 - aa * l / 12);
         E[i] = -(a * p1 * l / 6);
         G[i] = aa * (l + a) / 3;
-        D[i] = g * (aa * aa / 8 + a * (p1p1 * l / 12 + aa * l / 6 - l3 / 24));
+        D1[i] = aa * aa / 8 + a * (p1p1 * l / 12 + aa * l / 6 - l3 / 24);
     }
-    std::vector<TExtended> cPrime(n), dPrime(n);
+    std::vector<TExtended> cPrime(n), pivot(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const TExtended sub = i == 0 ? TExtended(0) : E[i - 1];
-        const TExtended diag = i == 0 ? B[0] : G[i - 1] - B[i];
         const TExtended sup = i + 1 < n ? (i == 0 ? C[0] : -C[i]) : TExtended(0);
-        const TExtended rhs = i == 0 ? -A[0] : A[i] - D[i - 1];
-        if (i == 0) {
-            cPrime[i] = sup / diag;
-            dPrime[i] = rhs / diag;
-        } else {
-            const TExtended m = diag - sub * cPrime[i - 1];
-            cPrime[i] = sup / m;
-            dPrime[i] = (rhs - sub * dPrime[i - 1]) / m;
-        }
+        pivot[i] = i == 0 ? B[0] : G[i - 1] - B[i] - E[i - 1] * cPrime[i - 1];
+        cPrime[i] = sup / pivot[i];
     }
-    F[n - 1] = dPrime[n - 1];
-    for (std::size_t i = n - 1; i-- > 0;) F[i] = dPrime[i] - cPrime[i] * F[i + 1];
-    return F;
+    for (const auto& [g, F] : {std::pair{q, &forces.design}, std::pair{qk, &forces.standard}}) {
+        std::vector<TExtended>& dPrime = *F;
+        for (std::size_t i = 0; i < n; ++i) {
+            const TExtended rhs = i == 0 ? -(g * A1[0]) : g * A1[i] - g * D1[i - 1];
+            dPrime[i] = i == 0 ? rhs / pivot[0] : (rhs - E[i - 1] * dPrime[i - 1]) / pivot[i];
+        }
+        for (std::size_t i = n - 1; i-- > 0;) dPrime[i] = dPrime[i] - cPrime[i] * dPrime[i + 1];
+    }
+    return forces;
 }
 
 // The stretches of a piece under the line load g with its end forces, and,
-// with yBottom the deflection (times EI) of its lower end for one bracket,
-// the deflected shape. With two brackets the shape follows from the brackets.
+// when shape is asked for, with yBottom the deflection (times EI) of its
+// lower end for one bracket, the deflected shape (y0, phi0 and yTip; left
+// zero otherwise). With two brackets the shape follows from the brackets.
 TPieceSegments PieceSegments(const TPiece& p, TExtended a, TExtended La, TExtended g, TExtended F, TExtended T,
-                             TExtended yBottom) {
+                             bool shape, TExtended yBottom) {
     TPieceSegments s;
     const TExtended M2 = -(a * (g * a / 2 + T));
     const TExtended V2 = g * a + T;
     if (!p.twoBrackets) {
         const TExtended x = p.p2;
-        const TSegment low{.zStart = p.bottom,
-                           .zEnd = p.z2,
-                           .length = x,
-                           .M0 = 0,
-                           .V0 = F,
-                           .y0 = yBottom,
-                           .phi0 = (F * x * x * x / 6 - g * x * x * x * x / 24 - yBottom) / x,
-                           .endsAtBracket = true};
+        const TSegment low{.zStart = p.bottom, .zEnd = p.z2, .length = x, .M0 = 0, .V0 = F, .endsAtBracket = true};
         s.segment[0] = low;
-        s.segment[1] = {.zStart = p.z2,
-                        .zEnd = p.top,
-                        .length = a,
-                        .M0 = M2,
-                        .V0 = V2,
-                        .y0 = 0,
-                        .phi0 = TSegmentCurves(low, g).Slope(x)};
+        s.segment[1] = {.zStart = p.z2, .zEnd = p.top, .length = a, .M0 = M2, .V0 = V2};
         s.count = 2;
+        if (!shape) return s;
+        s.segment[0].y0 = yBottom;
+        s.segment[0].phi0 = (F * x * x * x / 6 - g * x * x * x * x / 24 - yBottom) / x;
+        s.segment[1].phi0 = TSegmentCurves(s.segment[0], g).Slope(x);
     } else {
         const TExtended p1 = p.p1, l = La;
         const TExtended M1 = p1 * (F - g * p1 / 2);
         const TExtended V1 = (M2 - M1) / l + g * l / 2;
+        s.segment[0] = {.zStart = p.bottom, .zEnd = p.z1, .length = p1, .M0 = 0, .V0 = F, .endsAtBracket = true};
+        s.segment[1] = {.zStart = p.z1, .zEnd = p.z2, .length = l, .M0 = M1, .V0 = V1, .endsAtBracket = true};
+        s.segment[2] = {.zStart = p.z2, .zEnd = p.top, .length = a, .M0 = M2, .V0 = V2};
+        s.count = 3;
+        if (!shape) return s;
         const TExtended l3 = l * l * l;
         const TExtended theta1 = g * l3 / 24 + M1 * l / 3 + M2 * l / 6;
         const TExtended theta2 = -(g * l3 / 24) - M1 * l / 6 - M2 * l / 3;
         const TExtended Vbelow = F - g * p1;
-        s.segment[0] = {.zStart = p.bottom,
-                        .zEnd = p.z1,
-                        .length = p1,
-                        .M0 = 0,
-                        .V0 = F,
-                        // From the first bracket down to the lower end.
-                        .y0 = p1 * (-theta1 + p1 * (-M1 / 2 + p1 * (Vbelow / 6 + p1 * g / 24))),
-                        .phi0 = theta1 + p1 * (M1 + p1 * (-Vbelow / 2 - p1 * g / 6)),
-                        .endsAtBracket = true};
-        s.segment[1] = {.zStart = p.z1,
-                        .zEnd = p.z2,
-                        .length = l,
-                        .M0 = M1,
-                        .V0 = V1,
-                        .y0 = 0,
-                        .phi0 = theta1,
-                        .endsAtBracket = true};
-        s.segment[2] = {.zStart = p.z2, .zEnd = p.top, .length = a, .M0 = M2, .V0 = V2, .y0 = 0, .phi0 = theta2};
-        s.count = 3;
+        // From the first bracket down to the lower end.
+        s.segment[0].y0 = p1 * (-theta1 + p1 * (-M1 / 2 + p1 * (Vbelow / 6 + p1 * g / 24)));
+        s.segment[0].phi0 = theta1 + p1 * (M1 + p1 * (-Vbelow / 2 - p1 * g / 6));
+        s.segment[1].phi0 = theta1;
+        s.segment[2].phi0 = theta2;
     }
     s.yTip = TSegmentCurves(s.segment[s.count - 1], g).Deflection(a);
     return s;
@@ -334,39 +324,19 @@ TChainResult SolveChain(const TChainInput& input, const TDesignData& data) {
     const std::vector<TPiece> pieces = ChainGeometry(input);
     const std::size_t n = pieces.size();
 
-    const std::vector<TExtended> F = LowerEndForces(pieces, a, La, L.q);
-    const std::vector<TExtended> Fk = LowerEndForces(pieces, a, La, L.qk);
+    const TLowerEndForces ends = LowerEndForces(pieces, a, La, L.q, L.qk);
+    const std::vector<TExtended>& F = ends.design;
+    const std::vector<TExtended>& Fk = ends.standard;
 
-    // Supports and joints from the forces on the pieces.
     r.supports.reserve(1 + n * (two ? 2 : 1));
     r.joints.reserve(n);
     r.spans.reserve(1 + n * (two ? 2 : 1));
     r.pieces.reserve(n);
+    r.stretches.reserve(n * (two ? 3 : 2));
     r.supports.push_back({0, F[0]});
-    std::vector<TPieceSegments> forces(n), shapes(n);
-    TExtended yBottom = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const TExtended T = i + 1 < n ? F[i + 1] : TExtended(0);
-        const TExtended Tk = i + 1 < n ? Fk[i + 1] : TExtended(0);
-        forces[i] = PieceSegments(pieces[i], a, La, L.q, F[i], T, 0);
-        shapes[i] = PieceSegments(pieces[i], a, La, L.qk, Fk[i], Tk, yBottom);
-        yBottom = shapes[i].yTip;
-        const TPieceSegments& s = forces[i];
-        for (std::size_t j = 0; j + 1 < s.count; ++j) {
-            const TSegment& below = s.segment[j];
-            const TSegment& above = s.segment[j + 1];
-            const TExtended shearBelow = below.V0 - L.q * below.length;
-            r.supports.push_back({below.zEnd, above.V0 - shearBelow});
-        }
-        if (i + 1 < n) r.joints.push_back({pieces[i].top, F[i + 1]});
-        for (std::size_t j = 0; j < s.count; ++j) {
-            const TSegment& m = s.segment[j];
-            const TSegment& y = shapes[i].segment[j];
-            r.stretches.push_back({m.zStart, m.zEnd, m.M0, m.V0, y.M0, y.V0, y.y0, y.phi0});
-        }
-    }
 
-    // Spans from support to support, the overhang last; pieces storey by storey.
+    // Piece by piece: supports and joints from the forces on the piece; spans
+    // from support to support, the overhang last; the piece's stress.
     const TExtended limitN = X(d.DeflLimitN);
     const auto rounded = [](TExtended x) { return RoundCents(StoreDouble(x)); };
     TChainSpan span;
@@ -402,10 +372,27 @@ TChainResult SolveChain(const TChainInput& input, const TDesignData& data) {
     const TExtended An = X(d.An), plasticWx = X(d.GammaP) * X(d.Wx);
     TDesignData judged = d;
     startSpan(0, 0);
+    TExtended yBottom = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const TPiece& p = pieces[i];
-        const TPieceSegments& s = forces[i];
-        const TPieceSegments& shape = shapes[i];
+        const TExtended T = i + 1 < n ? F[i + 1] : TExtended(0);
+        const TExtended Tk = i + 1 < n ? Fk[i + 1] : TExtended(0);
+        const TPieceSegments s = PieceSegments(p, a, La, L.q, F[i], T, false, 0);
+        const TPieceSegments shape = PieceSegments(p, a, La, L.qk, Fk[i], Tk, true, yBottom);
+        yBottom = shape.yTip;
+        for (std::size_t j = 0; j + 1 < s.count; ++j) {
+            const TSegment& below = s.segment[j];
+            const TSegment& above = s.segment[j + 1];
+            const TExtended shearBelow = below.V0 - L.q * below.length;
+            r.supports.push_back({below.zEnd, above.V0 - shearBelow});
+        }
+        if (i + 1 < n) r.joints.push_back({p.top, F[i + 1]});
+        for (std::size_t j = 0; j < s.count; ++j) {
+            const TSegment& m = s.segment[j];
+            const TSegment& y = shape.segment[j];
+            r.stretches.push_back({m.zStart, m.zEnd, m.M0, m.V0, y.M0, y.V0, y.y0, y.phi0});
+        }
+
         TExtended pieceM = 0, pieceZ = p.bottom;
         for (std::size_t j = 0; j < s.count; ++j) {
             const TSegment& seg = s.segment[j];
