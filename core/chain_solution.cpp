@@ -44,14 +44,29 @@ struct TPieceSegments {
     TExtended yTip;  // EI * deflection of the upper end
 };
 
-TExtended MomentAt(const TSegment& s, TExtended g, TExtended t) { return s.M0 + t * (s.V0 - t * g / 2); }
+// The moment M0 + V0 t - g t^2/2 with halfG = g/2 (t * (g/2) is the same
+// rounding of the same value as t * g / 2, without a division).
+TExtended MomentAt(const TSegment& s, TExtended halfG, TExtended t) { return s.M0 + t * (s.V0 - t * halfG); }
 
-// The curves of a segment under g, their coefficients formed once.
+// A line load g with the parts of it the curves use, formed once a load.
+struct TLineLoad {
+    explicit TLineLoad(TExtended load) : g(load), half(load / 2), sixth(load / 6), twentyFourth(load / 24) {}
+    TExtended g, half, sixth, twentyFourth;
+};
+
+// The curves of a segment under a line load, their coefficients formed once.
 class TSegmentCurves {
 public:
-    TSegmentCurves(const TSegment& s, TExtended g)
-        : s_(s), g_(g), b2_(-s.V0 / 2), b3_(g / 6), a2_(-s.M0 / 2), a3_(-s.V0 / 6), a4_(g / 24) {}
-    TExtended Moment(TExtended t) const { return MomentAt(s_, g_, t); }
+    TSegmentCurves(const TSegment& s, const TLineLoad& load)
+        : s_(s),
+          g_(load.g),
+          halfG_(load.half),
+          b2_(-s.V0 / 2),
+          b3_(load.sixth),
+          a2_(-s.M0 / 2),
+          a3_(-s.V0 / 6),
+          a4_(load.twentyFourth) {}
+    TExtended Moment(TExtended t) const { return MomentAt(s_, halfG_, t); }
     TExtended MomentSlope(TExtended t) const { return s_.V0 - g_ * t; }
     // phi(t) = phi0 - M0 t - V0 t^2/2 + g t^3/6
     TExtended Slope(TExtended t) const { return s_.phi0 + t * (-s_.M0 + t * (b2_ + t * b3_)); }
@@ -61,7 +76,7 @@ public:
 
 private:
     const TSegment& s_;
-    TExtended g_, b2_, b3_, a2_, a3_, a4_;
+    TExtended g_, halfG_, b2_, b3_, a2_, a3_, a4_;
 };
 
 std::vector<TPiece> ChainGeometry(const TChainInput& input) {
@@ -159,8 +174,9 @@ TLowerEndForces LowerEndForces(const std::vector<TPiece>& pieces, TExtended a, T
 // when shape is asked for, with yBottom the deflection (times EI) of its
 // lower end for one bracket, the deflected shape (y0, phi0 and yTip; left
 // zero otherwise). With two brackets the shape follows from the brackets.
-TPieceSegments PieceSegments(const TPiece& p, TExtended a, TExtended La, TExtended g, TExtended F, TExtended T,
-                             bool shape, TExtended yBottom) {
+TPieceSegments PieceSegments(const TPiece& p, TExtended a, TExtended La, const TLineLoad& load, TExtended F,
+                             TExtended T, bool shape, TExtended yBottom) {
+    const TExtended g = load.g;
     TPieceSegments s;
     const TExtended M2 = -(a * (g * a / 2 + T));
     const TExtended V2 = g * a + T;
@@ -173,7 +189,7 @@ TPieceSegments PieceSegments(const TPiece& p, TExtended a, TExtended La, TExtend
         if (!shape) return s;
         s.segment[0].y0 = yBottom;
         s.segment[0].phi0 = (F * x * x * x / 6 - g * x * x * x * x / 24 - yBottom) / x;
-        s.segment[1].phi0 = TSegmentCurves(s.segment[0], g).Slope(x);
+        s.segment[1].phi0 = TSegmentCurves(s.segment[0], load).Slope(x);
     } else {
         const TExtended p1 = p.p1, l = La;
         const TExtended M1 = p1 * (F - g * p1 / 2);
@@ -193,7 +209,7 @@ TPieceSegments PieceSegments(const TPiece& p, TExtended a, TExtended La, TExtend
         s.segment[1].phi0 = theta1;
         s.segment[2].phi0 = theta2;
     }
-    s.yTip = TSegmentCurves(s.segment[s.count - 1], g).Deflection(a);
+    s.yTip = TSegmentCurves(s.segment[s.count - 1], load).Deflection(a);
     return s;
 }
 
@@ -247,8 +263,9 @@ struct TDeflectionPeak {
     TExtended y, t;
 };
 
-TDeflectionPeak SegmentDeflectionPeak(const TSegment& s, TExtended g) {
-    const TSegmentCurves c(s, g);
+[[gnu::flatten]] TDeflectionPeak SegmentDeflectionPeak(const TSegment& s, const TLineLoad& load) {
+    const TExtended g = load.g;
+    const TSegmentCurves c(s, load);
     TDeflectionPeak best{s.y0, 0};
     const auto consider = [&](TExtended t) {
         const TExtended y = c.Deflection(t);
@@ -280,7 +297,7 @@ TDeflectionPeak SegmentDeflectionPeak(const TSegment& s, TExtended g) {
         zeroBetween(turn, hi, sTurn, sHi);
     };
 
-    const TExtended s0 = slope(0), sL = slope(s.length);
+    const TExtended s0 = s.phi0, sL = slope(s.length);  // slope(0) is phi0
     const TExtended vertex = g > 0 ? s.V0 / g : TExtended(0);
     if (g > 0 && vertex > 0 && vertex < s.length) {
         const TExtended sV = slope(vertex);
@@ -370,6 +387,7 @@ TChainResult SolveChain(const TChainInput& input, const TDesignData& data) {
 
     // The section's terms of sigma, the same for every piece.
     const TExtended An = X(d.An), plasticWx = X(d.GammaP) * X(d.Wx);
+    const TLineLoad design(L.q), standard(L.qk);
     TDesignData judged = d;
     startSpan(0, 0);
     TExtended yBottom = 0;
@@ -377,8 +395,8 @@ TChainResult SolveChain(const TChainInput& input, const TDesignData& data) {
         const TPiece& p = pieces[i];
         const TExtended T = i + 1 < n ? F[i + 1] : TExtended(0);
         const TExtended Tk = i + 1 < n ? Fk[i + 1] : TExtended(0);
-        const TPieceSegments s = PieceSegments(p, a, La, L.q, F[i], T, false, 0);
-        const TPieceSegments shape = PieceSegments(p, a, La, L.qk, Fk[i], Tk, true, yBottom);
+        const TPieceSegments s = PieceSegments(p, a, La, design, F[i], T, false, 0);
+        const TPieceSegments shape = PieceSegments(p, a, La, standard, Fk[i], Tk, true, yBottom);
         yBottom = shape.yTip;
         for (std::size_t j = 0; j + 1 < s.count; ++j) {
             const TSegment& below = s.segment[j];
@@ -406,14 +424,14 @@ TChainResult SolveChain(const TChainInput& input, const TDesignData& data) {
             take(seg.M0, seg.zStart);
             if (L.q > 0) {
                 const TExtended t = seg.V0 / L.q;
-                if (t > 0 && t < seg.length) take(MomentAt(seg, L.q, t), seg.zStart + t);
+                if (t > 0 && t < seg.length) take(MomentAt(seg, design.half, t), seg.zStart + t);
             }
             take(mEnd, seg.zEnd);
             // Deflections (the overhang's at the tip).
             const TSegment& bent = shape.segment[j];
             const bool overhang = last && i + 1 == n;
             const TDeflectionPeak here =
-                overhang ? TDeflectionPeak{shape.yTip, seg.length} : SegmentDeflectionPeak(bent, L.qk);
+                overhang ? TDeflectionPeak{shape.yTip, seg.length} : SegmentDeflectionPeak(bent, standard);
             if (overhang) peak = {0, 0};
             if (overhang || Abs(here.y) > Abs(peak.y)) {
                 peak = here;
@@ -472,7 +490,7 @@ TExtended ChainMomentAt(const TChainResult& r, TExtended z) {
     TSegment seg;
     seg.M0 = s->M0;
     seg.V0 = s->V0;
-    return MomentAt(seg, r.loads.q, t);
+    return MomentAt(seg, r.loads.q / 2, t);
 }
 
 TExtended ChainDeflectionAt(const TChainResult& r, TExtended z) {
@@ -483,7 +501,7 @@ TExtended ChainDeflectionAt(const TChainResult& r, TExtended z) {
     seg.V0 = s->Vk0;
     seg.y0 = s->y0;
     seg.phi0 = s->phi0;
-    return TSegmentCurves(seg, r.loads.qk).Deflection(t) / r.loads.EIx * 100000000;
+    return TSegmentCurves(seg, TLineLoad(r.loads.qk)).Deflection(t) / r.loads.EIx * 100000000;
 }
 
 }  // namespace zantrel
