@@ -9,6 +9,42 @@ foreach(f IN LISTS PAGE_FILES ENGINE_FILES)
   file(COPY ${f} DESTINATION ${SITE_DIR})
 endforeach()
 file(COPY ${ICON} DESTINATION ${SITE_DIR})
+
+# The page's pictures written into the page itself: an <img> of an SVG file
+# costs the browser a document of its own to load and lay out before the
+# first paint, an inline <svg> does not. Each <img src="NAME.svg" ...
+# width="W" height="H"> becomes that file's <svg> drawn at W x H (keeping the
+# image's id), and a glyph no longer needed as a file is not copied.
+file(READ ${SITE_DIR}/index.html _page)
+foreach(_picture glyph-check glyph-question glyph-noentry icon-error zantrel)
+  if(_picture STREQUAL "zantrel")
+    file(READ ${ICON} _svg)
+  else()
+    file(READ ${SITE_DIR}/${_picture}.svg _svg)
+    file(REMOVE ${SITE_DIR}/${_picture}.svg)
+  endif()
+  string(REGEX REPLACE "<\\?xml[^>]*>[ \n]*" "" _svg "${_svg}")
+  string(REGEX REPLACE "<title>[^<]*</title>[ \n]*" "" _svg "${_svg}")
+  string(REGEX REPLACE "<!--[^>]*-->[ \n]*" "" _svg "${_svg}")
+  string(REGEX REPLACE "\n *" "" _svg "${_svg}")
+  string(REGEX REPLACE "^<svg ([^>]*) width=\"[0-9]+\" height=\"[0-9]+\"" "<svg \\1" _svg "${_svg}")
+  string(STRIP "${_svg}" _svg)
+  string(REGEX MATCHALL "<img( id=\"[A-Za-z0-9]+\")? src=\"${_picture}\\.svg\" alt=\"\" width=\"[0-9]+\" height=\"[0-9]+\">"
+         _images "${_page}")
+  list(REMOVE_DUPLICATES _images)
+  foreach(_image IN LISTS _images)
+    string(REGEX MATCH "width=\"([0-9]+)\" height=\"([0-9]+)\"" _size "${_image}")
+    set(_width ${CMAKE_MATCH_1})
+    set(_height ${CMAKE_MATCH_2})
+    string(REGEX MATCH " id=\"[A-Za-z0-9]+\"" _id "${_image}")
+    string(REGEX REPLACE "^<svg " "<svg${_id} width=\"${_width}\" height=\"${_height}\" aria-hidden=\"true\" " _inline "${_svg}")
+    string(REPLACE "${_image}" "${_inline}" _page "${_page}")
+  endforeach()
+endforeach()
+if(_page MATCHES "<img[^>]*\\.svg")
+  message(FATAL_ERROR "index.html: an SVG picture left as an <img>")
+endif()
+file(WRITE ${SITE_DIR}/index.html "${_page}")
 # The user's guide, rendered as the desktop build renders it.
 set(CMARK ${GUIDE_CMARK})
 set(SOURCE ${GUIDE_SOURCE})
