@@ -28,13 +28,15 @@ class TProgramIconTest : public QObject {
 private slots:
     void initTestCase() { PrepareApplication(); }
 
-    // First, while nothing in this program has drawn an SVG yet.
-    void theWindowStartsWithoutTheSvgModule() {
+    // First, while nothing in this program has drawn an SVG icon yet. (The
+    // style's first frame still loads every image-format plug-in, the SVG
+    // one among them, as it does in any Qt window.)
+    void theWindowStartsWithoutTheSvgIconEngine() {
         const auto form = ShowForm();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QFile maps(QStringLiteral("/proc/self/maps"));
         QVERIFY(maps.open(QIODevice::ReadOnly));
-        QVERIFY(!maps.readAll().contains("libQt6Svg"));
+        QVERIFY(!maps.readAll().contains("libqsvgicon"));
     }
 
     void theWindowShowsTheSvgIconsPixels_data() {
