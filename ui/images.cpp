@@ -1,10 +1,14 @@
 #include "images.h"
 
+#include <QFile>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 
 #include <functional>
+
+#include "program_icon.h"
 
 namespace zantrel::ui {
 
@@ -70,6 +74,23 @@ QIcon NoEntryGlyph() {
     });
 }
 
-QIcon ProgramIcon() { return QIcon(QStringLiteral(":/icons/zantrel.svg")); }
+// Built from the pixels rendered with the program: the SVG module is not
+// loaded to show it.
+QIcon ProgramIcon() {
+    QIcon icon;
+    QFile file(QString::fromLatin1(kProgramIconPixels));
+    if (!file.open(QIODevice::ReadOnly)) return icon;
+    const QByteArray pixels = file.readAll();
+    qsizetype offset = 0;
+    for (const int size : kProgramIconSizes) {
+        const qsizetype bytes = qsizetype{size} * size * 4;
+        if (offset + bytes > pixels.size()) return QIcon();
+        const QImage image(reinterpret_cast<const uchar*>(pixels.constData() + offset), size, size, size * 4,
+                           QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image.copy()));
+        offset += bytes;
+    }
+    return icon;
+}
 
 }  // namespace zantrel::ui

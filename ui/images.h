@@ -12,8 +12,9 @@ QIcon CheckMarkGlyph();     // green check mark: Calculate
 QIcon QuestionMarkGlyph();  // teal question mark: pre-selection and About
 QIcon NoEntryGlyph();       // red circle crossed by a diagonal bar: Exit
 
-// The title-bar and About icon (needs Qt's SVG icon engine at run time; without
-// it the icon is simply empty).
+// The title-bar and About icon: the program's SVG icon as Qt's SVG icon engine
+// draws it, at the sizes the window uses (program_icon.h); empty if the
+// pixels are missing from the resources.
 QIcon ProgramIcon();
 
 }  // namespace zantrel::ui

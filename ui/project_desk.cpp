@@ -39,9 +39,11 @@ TProjectDesk::TProjectDesk(TForm1& form) : QObject(&form), form_(form), saved_(f
     connect(&documents, &TWindowDocuments::ProjectFileChanged, this, &TProjectDesk::ProjectFileChanged);
     documents.ConfirmLeavingProject = [this] { return ConfirmLeaving(); };
 
+    // The list is read from the settings each time the menu opens, not
+    // before: until then the menu holds the empty list's entry.
     recentMenu_ = new QMenu(QStringLiteral("最近项目"), &form);
     connect(recentMenu_, &QMenu::aboutToShow, this, &TProjectDesk::FillRecentMenu);
-    FillRecentMenu();
+    AddNoRecentProjectEntry();
     for (TMemoEdit* memo : {form.ReportMemo(), form.PreselectionMemo(), form.ConclusionMemo()})
         memo->AddContextAction(recentMenu_->menuAction());
 
@@ -88,8 +90,10 @@ void TProjectDesk::FillRecentMenu() {
         const QString path = paths[i];
         connect(action, &QAction::triggered, this, [this, path] { OpenProject(path); });
     }
-    if (paths.isEmpty()) recentMenu_->addAction(QStringLiteral("（无）"))->setEnabled(false);
+    if (paths.isEmpty()) AddNoRecentProjectEntry();
 }
+
+void TProjectDesk::AddNoRecentProjectEntry() { recentMenu_->addAction(QStringLiteral("（无）"))->setEnabled(false); }
 
 bool TProjectDesk::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {

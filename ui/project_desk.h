@@ -52,6 +52,7 @@ protected:
 private:
     void ProjectFileChanged(const QString& path);
     void FillRecentMenu();
+    void AddNoRecentProjectEntry();
 
     TForm1& form_;
     TProject saved_;
