@@ -1,6 +1,6 @@
 // A bare Qt window of the main window's size and controls, in its faces: the
 // reference the start benchmark measures the window against. Ends, as the
-// measured program does, once it is shown and its first events are handled.
+// measured program does, once it is shown and painted for the first time.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,7 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
+
+#include "quit_after_first_paint.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -48,6 +49,7 @@ int main(int argc, char* argv[]) {
     QFont memoFont;
     memoFont.setFamilies({QStringLiteral("Inconsolata"), QStringLiteral("宋体")});
     memoFont.setPixelSize(16);
+    memoFont.setStyleStrategy(QFont::PreferAntialias);  // as the window draws its memos
     for (int i = 0; i < 3; ++i) {
         auto* memo = new QPlainTextEdit(QStringLiteral("    qGk=Gk×B 强度满足!"), &window);
         memo->setFont(memoFont);
@@ -55,6 +57,6 @@ int main(int argc, char* argv[]) {
     }
     window.show();
     window.activateWindow();
-    QTimer::singleShot(0, &application, &QCoreApplication::quit);
+    TQuitAfterFirstPaint quit(window);
     return QApplication::exec();
 }

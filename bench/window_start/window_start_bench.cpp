@@ -1,6 +1,6 @@
 // The window's start against a bare Qt window of the same size, controls and
 // faces (bare_window_main.cpp): both programs started in turn, offscreen,
-// each timed from its start until it ends once shown, and their peak
+// each timed from its start until it ends after its first paint, and their peak
 // resident sizes. Prints both and their ratios (goals: at most 1.0 for the
 // time, at most 1.05 for the memory); asserts nothing.
 
