@@ -123,58 +123,73 @@ TSessionSection ParseSection(const json& value, const std::string& where) {
     return section;
 }
 
-TSessionCommand ParseCommand(const json& entry, const std::string& where) {
+// The place of a key in the command at where, written out only for a message.
+std::string Place(const std::string& where, std::string_view key) { return where + "." + std::string(key); }
+
+const std::string& ExpectString(const json& value, const std::string& where, std::string_view key) {
+    if (!value.is_string()) Refuse(Place(where, key), "expected a string, found " + TypeName(value));
+    return value.get_ref<const std::string&>();
+}
+
+// Reads the command at where over command, keeping the buffer of its fields.
+void ParseCommand(const json& entry, const std::string& where, TSessionCommand& command) {
     if (!entry.is_object()) Refuse(where, "expected an object, found " + TypeName(entry));
-    TSessionCommand command;
+    auto fields = std::move(command.settings.fields);
+    fields.clear();
+    command = TSessionCommand{};
+    command.settings.fields = std::move(fields);
     bool named = false;
     for (const auto& [key, value] : entry.items()) {
-        const std::string place = where + "." + key;
         if (key == "command") {
-            const std::string& name = ExpectString(value, place);
+            const std::string& name = ExpectString(value, where, key);
             if (name == "calculate")
                 command.preselect = false;
             else if (name == "preselect")
                 command.preselect = true;
             else
-                Refuse(place, "unknown command \"" + name + "\" (use \"calculate\" or \"preselect\")");
+                Refuse(Place(where, key), "unknown command \"" + name + "\" (use \"calculate\" or \"preselect\")");
             named = true;
         } else if (key == "model") {
-            const std::string& name = ExpectString(value, place);
+            const std::string& name = ExpectString(value, where, key);
             command.settings.model = ModelFromName(name);
             if (!command.settings.model)
-                Refuse(place, "unknown model \"" + name + "\" (use " + std::string(kModelNameList) + ")");
+                Refuse(Place(where, key), "unknown model \"" + name + "\" (use " + std::string(kModelNameList) + ")");
         } else if (key == "material") {
-            command.settings.material = ExpectString(value, place);
+            command.settings.material = ExpectString(value, where, key);
             if (const auto control = FirstControlCharacter(*command.settings.material))
-                Refuse(place, "holds a line break or another control character (" + *control +
-                                  "); the material is echoed into the report as one line");
+                Refuse(Place(where, key), "holds a line break or another control character (" + *control +
+                                              "); the material is echoed into the report as one line");
         } else if (key == "fields") {
-            if (!value.is_object()) Refuse(place, "expected an object, found " + TypeName(value));
+            if (!value.is_object()) Refuse(Place(where, key), "expected an object, found " + TypeName(value));
             for (const auto& [name, text] : value.items()) {
                 const TInputFieldInfo* info = FindInputField(name);
                 if (info == nullptr)
-                    Refuse(place + "." + name, "unknown field name (the fields are " + InputSymbolList() + ")");
-                command.settings.fields.emplace_back(info->field, ExpectString(text, place + "." + name));
+                    Refuse(Place(Place(where, key), name),
+                           "unknown field name (the fields are " + InputSymbolList() + ")");
+                if (!text.is_string())
+                    Refuse(Place(Place(where, key), name), "expected a string, found " + TypeName(text));
+                command.settings.fields.emplace_back(info->field, text.get_ref<const std::string&>());
             }
         } else if (key == "open") {
-            command.open = ExpectString(value, place);
+            command.open = ExpectString(value, where, key);
         } else if (key == "save") {
-            command.save = ExpectString(value, place);
+            command.save = ExpectString(value, where, key);
         } else if (key == "chain") {
-            command.chain = value.is_null() ? std::optional<TChainTexts>() : ParseChain(value, place);
+            command.chain = value.is_null() ? std::optional<TChainTexts>() : ParseChain(value, Place(where, key));
         } else if (key == "site") {
-            command.site = ParseSite(value, place);
+            command.site = ParseSite(value, Place(where, key));
         } else if (key == "section") {
-            command.section = ParseSection(value, place);
+            command.section = ParseSection(value, Place(where, key));
         } else {
-            Refuse(place,
+            Refuse(Place(where, key),
                    "unknown key (a command has \"command\", \"model\", \"material\", \"fields\", \"open\", "
                    "\"chain\", \"site\", \"section\" and \"save\")");
         }
     }
     if (!named) Refuse(where, "the key \"command\" is missing");
-    return command;
 }
+
+std::string CommandPlace(std::size_t i) { return "commands[" + std::to_string(i) + "]"; }
 
 // The parser's message without its "[json.exception.parse_error.101] " prefix.
 std::string ParseErrorText(const json::exception& e) {
@@ -258,6 +273,17 @@ std::string ChainResultText(const TMemoryWindow& window) {
 
 }  // namespace
 
+TSessionDocument::TSessionDocument() = default;
+TSessionDocument::TSessionDocument(TSessionDocument&&) noexcept = default;
+TSessionDocument& TSessionDocument::operator=(TSessionDocument&&) noexcept = default;
+TSessionDocument::~TSessionDocument() = default;
+
+std::size_t TSessionDocument::Size() const { return commands_ ? commands_->size() : 0; }
+
+void TSessionDocument::ReadCommand(std::size_t i, TSessionCommand& command) const {
+    ParseCommand((*commands_)[i], CommandPlace(i), command);
+}
+
 TSessionDocument ParseSessionDocument(std::string_view text) {
     if (text.size() > kLongestSessionDocument) Refuse("", "the document is larger than 64 MiB");
     // A NUL would end the text for the parser: whatever follows would go unread.
@@ -279,19 +305,20 @@ TSessionDocument ParseSessionDocument(std::string_view text) {
     bool hasCommands = false;
     for (const auto& [key, value] : document.items()) {
         if (key == "separator") {
-            parsed.separator = ExpectString(value, key);
-            if (const std::string problem = SeparatorProblem(parsed.separator); !problem.empty()) Refuse(key, problem);
+            parsed.separator_ = ExpectString(value, key);
+            if (const std::string problem = SeparatorProblem(parsed.separator_); !problem.empty()) Refuse(key, problem);
         } else if (key == "commands") {
             if (!value.is_array()) Refuse(key, "expected an array, found " + TypeName(value));
-            parsed.commands.reserve(value.size());
-            for (std::size_t i = 0; i < value.size(); ++i)
-                parsed.commands.push_back(ParseCommand(value[i], "commands[" + std::to_string(i) + "]"));
+            // Every command is checked now; each is read again as it runs.
+            TSessionCommand command;
+            for (std::size_t i = 0; i < value.size(); ++i) ParseCommand(value[i], CommandPlace(i), command);
             hasCommands = true;
         } else {
             Refuse(key, "unknown key (the document has \"separator\" and \"commands\")");
         }
     }
     if (!hasCommands) Refuse("", "the key \"commands\" is missing");
+    parsed.commands_ = std::make_unique<json>(std::move(document["commands"]));
     return parsed;
 }
 
@@ -316,12 +343,14 @@ int RunSession(std::istream& in, std::ostream& out, std::ostream& err) {
         return kExitError;
     }
 
-    TMemoryWindow window(document.separator);
+    TMemoryWindow window(document.Separator());
     TDesignSession session;
     out << "{\"results\":[";
     bool first = true;
     std::string line;  // one result at a time, its buffer reused
-    for (const TSessionCommand& command : document.commands) {
+    TSessionCommand command;
+    for (std::size_t i = 0; i < document.Size(); ++i) {
+        document.ReadCommand(i, command);
         window.ResetInputs();
         std::optional<std::string> error;
         std::string chainResult;
