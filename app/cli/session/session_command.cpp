@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <span>
@@ -212,33 +214,107 @@ void AppendLines(std::string& out, const TStringMemo& memo) {
     out += ']';
 }
 
+// The JSON texts of a memo's lines as the commands before left them: most
+// lines of a report stay as they were from command to command, and a line
+// unchanged is copied instead of being escaped again. Each line number keeps
+// the last two texts it held, so that commands switching between the two
+// models, whose reports differ in length, still find their lines.
+class TMemoJson {
+public:
+    void Append(std::string& out, const TStringMemo& memo) {
+        const auto lines = memo.Lines();
+        if (lines.size() > kept_.size()) kept_.resize(lines.size());
+        out += '[';
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (i > 0) out += ',';
+            out += kept_[i].Json(lines[i]);
+        }
+        out += ']';
+    }
+
+private:
+    struct TText {
+        std::string line, json;  // json is never empty once written: "" at least
+    };
+    // A line number's last two texts.
+    struct TKept {
+        std::array<TText, 2> texts;
+        std::size_t latest = 0;
+        const std::string& Json(const std::string& line) {
+            for (std::size_t n = 0; n < texts.size(); ++n) {
+                TText& text = texts[(latest + n) % texts.size()];
+                if (!text.json.empty() && text.line == line) {
+                    latest = (latest + n) % texts.size();
+                    return text.json;
+                }
+            }
+            latest = (latest + 1) % texts.size();  // over the older one
+            TText& text = texts[latest];
+            text.line.assign(line);
+            text.json.clear();
+            AppendJsonString(text.json, line);
+            return text.json;
+        }
+    };
+    std::vector<TKept> kept_;  // by line number
+};
+
+// The record's members as JSON, each written again only when its value has
+// changed since the command before.
+class TRecordJson {
+public:
+    void Append(std::string& out, const TDesignData& data) {
+        out += '{';
+        for (std::size_t i = 0; i < kDesignFields.size(); ++i) {
+            const double value = data.*kDesignFields[i].member;
+            TMember& member = members_[i];
+            if (member.json.empty() || std::bit_cast<std::uint64_t>(value) != member.bits) {
+                member.bits = std::bit_cast<std::uint64_t>(value);
+                member.json.clear();
+                AppendJsonString(member.json, kDesignFields[i].name);
+                member.json += ":\"";  // the hexadecimal form needs no escape
+                AppendHexFloat(member.json, value);
+                member.json += '"';
+            }
+            if (i > 0) out += ',';
+            out += member.json;
+        }
+        out += '}';
+    }
+
+private:
+    struct TMember {
+        std::uint64_t bits = 0;  // of the value written in json
+        std::string json;        // "name":"hexadecimal"
+    };
+    std::array<TMember, kDesignFields.size()> members_;
+};
+
+// What the results of a session keep from command to command.
+struct TResultWriter {
+    TMemoJson memo1, memo2, memo3;
+    TRecordJson record;
+};
+
 // One command's result as one compact JSON object, written into out.
-void AppendResult(std::string& out, const std::optional<std::string>& error, TMemoryWindow& window,
-                  const TDesignData& data) {
+void AppendResult(std::string& out, TResultWriter& writer, const std::optional<std::string>& error,
+                  TMemoryWindow& window, const TDesignData& data) {
     out += "{\"error\":";
     if (error)
         AppendJsonString(out, *error);
     else
         out += "null";
     out += ",\"memo1\":";
-    AppendLines(out, window.Report());
+    writer.memo1.Append(out, window.Report());
     out += ",\"memo2\":";
-    AppendLines(out, window.Preselection());
+    writer.memo2.Append(out, window.Preselection());
     out += ",\"memo3\":";
-    AppendLines(out, window.Conclusion());
+    writer.memo3.Append(out, window.Conclusion());
     out += window.MultiSpanBoxes().determinate ? ",\"checkbox2\":true" : ",\"checkbox2\":false";
     out += window.MultiSpanBoxes().onceIndeterminate ? ",\"checkbox3\":true" : ",\"checkbox3\":false";
-    out += ",\"record\":{";
-    bool first = true;
-    for (const auto& field : kDesignFields) {
-        if (!first) out += ',';
-        AppendJsonString(out, field.name);
-        out += ":\"";  // the hexadecimal form needs no escape
-        AppendHexFloat(out, data.*field.member);
-        out += '"';
-        first = false;
-    }
-    out += "}}";
+    out += ",\"record\":";
+    writer.record.Append(out, data);
+    out += '}';
 }
 
 // Opens the command's project, then sets its settings and extra inputs.
@@ -349,6 +425,7 @@ int RunSession(std::istream& in, std::ostream& out, std::ostream& err) {
     bool first = true;
     std::string line;  // one result at a time, its buffer reused
     TSessionCommand command;
+    TResultWriter writer;
     for (std::size_t i = 0; i < document.Size(); ++i) {
         document.ReadCommand(i, command);
         window.ResetInputs();
@@ -387,7 +464,7 @@ int RunSession(std::istream& in, std::ostream& out, std::ostream& err) {
             }
         }
         line.assign(first ? "\n" : ",\n");
-        AppendResult(line, error, window, session.Data());
+        AppendResult(line, writer, error, window, session.Data());
         if (!chainResult.empty()) {
             line.pop_back();  // the result's closing brace
             line += ",\"chain\":" + chainResult + '}';
