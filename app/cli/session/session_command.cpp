@@ -24,6 +24,7 @@
 #include "memory_window.h"
 #include "message_text.h"
 #include "model_names.h"
+#include "plain_session_reader.h"
 #include "project_file.h"
 #include "site_loads.h"
 #include "usage_error.h"
@@ -354,10 +355,13 @@ TSessionDocument::TSessionDocument(TSessionDocument&&) noexcept = default;
 TSessionDocument& TSessionDocument::operator=(TSessionDocument&&) noexcept = default;
 TSessionDocument::~TSessionDocument() = default;
 
-std::size_t TSessionDocument::Size() const { return commands_ ? commands_->size() : 0; }
+std::size_t TSessionDocument::Size() const { return commands_ ? commands_->size() : plainCommands_.size(); }
 
 void TSessionDocument::ReadCommand(std::size_t i, TSessionCommand& command) const {
-    ParseCommand((*commands_)[i], CommandPlace(i), command);
+    if (commands_)
+        ParseCommand((*commands_)[i], CommandPlace(i), command);
+    else
+        ReadPlainCommand(plainText_, plainCommands_[i], command);
 }
 
 TSessionDocument ParseSessionDocument(std::string_view text) {
@@ -367,6 +371,14 @@ TSessionDocument ParseSessionDocument(std::string_view text) {
         throw TUsageError(
             "malformed JSON: a NUL byte at byte " + std::to_string(nul + 1) + " (line " +
             std::to_string(1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(nul), '\n')) + ")");
+    // A plain document, as scripts write long runs, is read without its tree.
+    if (auto plain = ReadPlainSession(text)) {
+        TSessionDocument parsed;
+        parsed.separator_ = std::move(plain->separator);
+        parsed.plainText_ = text;
+        parsed.plainCommands_ = std::move(plain->commands);
+        return parsed;
+    }
     json document;
     try {
         // A key given twice is refused, as report refuses a field given twice.

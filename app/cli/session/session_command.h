@@ -61,7 +61,11 @@ private:
     friend TSessionDocument ParseSessionDocument(std::string_view text);
 
     std::string separator_ = ".";
-    std::unique_ptr<nlohmann::json> commands_;  // the checked array
+    // A plain document's text and where its commands begin in it, or else
+    // the checked array of commands.
+    std::string plainText_;
+    std::vector<std::size_t> plainCommands_;
+    std::unique_ptr<nlohmann::json> commands_;
 };
 
 // Reads and checks the whole document:
