@@ -234,26 +234,36 @@ public:
     }
 
 private:
+    // A line's JSON text; the line itself kept apart only when it needed an
+    // escape or a repair (a plain line is the JSON text without its quotes).
     struct TText {
-        std::string line, json;  // json is never empty once written: "" at least
+        std::string json, escapedLine;
+        bool Holds(std::string_view line) const {
+            if (!escapedLine.empty()) return escapedLine == line;  // never empty when it is kept
+            return json.size() == line.size() + 2 && line == std::string_view(json).substr(1, line.size());
+        }
     };
     // A line number's last two texts.
     struct TKept {
         std::array<TText, 2> texts;
         std::size_t latest = 0;
-        const std::string& Json(const std::string& line) {
+        const std::string& Json(std::string_view line) {
             for (std::size_t n = 0; n < texts.size(); ++n) {
                 TText& text = texts[(latest + n) % texts.size()];
-                if (!text.json.empty() && text.line == line) {
+                if (text.Holds(line)) {
                     latest = (latest + n) % texts.size();
                     return text.json;
                 }
             }
             latest = (latest + 1) % texts.size();  // over the older one
             TText& text = texts[latest];
-            text.line.assign(line);
             text.json.clear();
             AppendJsonString(text.json, line);
+            // escaping and repairing lengthen a text: the same length is a plain line
+            if (text.json.size() == line.size() + 2)
+                text.escapedLine.clear();
+            else
+                text.escapedLine.assign(line);
             return text.json;
         }
     };
