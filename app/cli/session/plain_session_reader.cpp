@@ -37,15 +37,17 @@ public:
     bool String(std::string_view& value) {
         if (!Take('"')) return false;
         const std::size_t start = at_;
+        unsigned char bytes = 0;  // every byte's bits
         for (; at_ < text_.size(); ++at_) {
             const auto c = static_cast<unsigned char>(text_[at_]);
             if (c == '"') break;
             if (c == '\\' || c < 0x20) return false;
+            bytes |= c;
         }
         if (at_ == text_.size()) return false;
         value = text_.substr(start, at_ - start);
         ++at_;
-        return WellFormedUtf8Length(value) == value.size();
+        return bytes < 0x80 || WellFormedUtf8Length(value) == value.size();  // ASCII is well-formed
     }
 
     // An object, member(key) reading the value of each member.
