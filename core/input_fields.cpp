@@ -12,13 +12,12 @@ const TInputFieldInfo* FindInputField(std::string_view symbol) {
 
 std::string WithSeparator(std::string_view text, std::string_view separator) {
     std::string out;
-    std::size_t start = 0;
-    for (auto dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', start)) {
-        out.append(text.substr(start, dot - start));
-        out.append(separator);
-        start = dot + 1;
+    for (char c : text) {
+        if (c == '.')
+            out += separator;
+        else
+            out += c;
     }
-    out.append(text.substr(start));
     return out;
 }
 
