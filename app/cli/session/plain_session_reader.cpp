@@ -128,7 +128,8 @@ bool ReadCommand(TPlainReader& reader, TSessionCommand& command) {
     if (!read || !named) return false;
     std::sort(given.begin(), given.begin() + static_cast<std::ptrdiff_t>(givenCount),
               [](const TGivenField& a, const TGivenField& b) { return a.info->symbol < b.info->symbol; });
-    for (std::size_t i = 0; i < givenCount; ++i) command.settings.fields.emplace_back(given[i].info->field, given[i].text);
+    for (std::size_t i = 0; i < givenCount; ++i)
+        command.settings.fields.emplace_back(given[i].info->field, given[i].text);
     return true;
 }
 
