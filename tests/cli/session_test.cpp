@@ -105,6 +105,21 @@ TEST(Session, EachResultHasTheWindowAndTheRecord) {
     EXPECT_EQ(result["record"]["RB"], "0x0p+0");  // never computed by the simple beam
 }
 
+// A result's lines are written as they now are, whatever the commands before
+// wrote at the same place: a material with a quote, then the very text its
+// escaped form spells, then a plain one of the same length, and back.
+TEST(Session, EachLineIsWrittenAsItNowIs) {
+    const std::vector<std::string> materials{"a\"b", "a\\\"b", "a\"b", "a\\\"b", "ab\\", "a\"b", "abcd", "a\"b"};
+    json document{{"commands", json::array()}};
+    for (const std::string& material : materials)
+        document["commands"].push_back({{"command", "calculate"}, {"material", material}});
+    const TSessionRun run = RunDocument(document.dump());
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.results.size(), materials.size());
+    for (std::size_t i = 0; i < materials.size(); ++i)
+        EXPECT_EQ(run.results[i]["memo1"][6], "5、立柱材质：" + materials[i]) << i;
+}
+
 TEST(Session, ASimpleBeamRunKeepsTheReactionOfTheDoubleSpanBeforeIt) {
     const TSessionRun run = RunDocument(R"json({"commands": [
         {"command": "calculate", "model": "double"},

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <span>
@@ -22,6 +24,7 @@
 #include "memory_window.h"
 #include "message_text.h"
 #include "model_names.h"
+#include "plain_session_reader.h"
 #include "project_file.h"
 #include "site_loads.h"
 #include "usage_error.h"
@@ -123,58 +126,73 @@ TSessionSection ParseSection(const json& value, const std::string& where) {
     return section;
 }
 
-TSessionCommand ParseCommand(const json& entry, const std::string& where) {
+// The place of a key in the command at where, written out only for a message.
+std::string Place(const std::string& where, std::string_view key) { return where + "." + std::string(key); }
+
+const std::string& ExpectString(const json& value, const std::string& where, std::string_view key) {
+    if (!value.is_string()) Refuse(Place(where, key), "expected a string, found " + TypeName(value));
+    return value.get_ref<const std::string&>();
+}
+
+// Reads the command at where over command, keeping the buffer of its fields.
+void ParseCommand(const json& entry, const std::string& where, TSessionCommand& command) {
     if (!entry.is_object()) Refuse(where, "expected an object, found " + TypeName(entry));
-    TSessionCommand command;
+    auto fields = std::move(command.settings.fields);
+    fields.clear();
+    command = TSessionCommand{};
+    command.settings.fields = std::move(fields);
     bool named = false;
     for (const auto& [key, value] : entry.items()) {
-        const std::string place = where + "." + key;
         if (key == "command") {
-            const std::string& name = ExpectString(value, place);
+            const std::string& name = ExpectString(value, where, key);
             if (name == "calculate")
                 command.preselect = false;
             else if (name == "preselect")
                 command.preselect = true;
             else
-                Refuse(place, "unknown command \"" + name + "\" (use \"calculate\" or \"preselect\")");
+                Refuse(Place(where, key), "unknown command \"" + name + "\" (use \"calculate\" or \"preselect\")");
             named = true;
         } else if (key == "model") {
-            const std::string& name = ExpectString(value, place);
+            const std::string& name = ExpectString(value, where, key);
             command.settings.model = ModelFromName(name);
             if (!command.settings.model)
-                Refuse(place, "unknown model \"" + name + "\" (use " + std::string(kModelNameList) + ")");
+                Refuse(Place(where, key), "unknown model \"" + name + "\" (use " + std::string(kModelNameList) + ")");
         } else if (key == "material") {
-            command.settings.material = ExpectString(value, place);
+            command.settings.material = ExpectString(value, where, key);
             if (const auto control = FirstControlCharacter(*command.settings.material))
-                Refuse(place, "holds a line break or another control character (" + *control +
-                                  "); the material is echoed into the report as one line");
+                Refuse(Place(where, key), "holds a line break or another control character (" + *control +
+                                              "); the material is echoed into the report as one line");
         } else if (key == "fields") {
-            if (!value.is_object()) Refuse(place, "expected an object, found " + TypeName(value));
+            if (!value.is_object()) Refuse(Place(where, key), "expected an object, found " + TypeName(value));
             for (const auto& [name, text] : value.items()) {
                 const TInputFieldInfo* info = FindInputField(name);
                 if (info == nullptr)
-                    Refuse(place + "." + name, "unknown field name (the fields are " + InputSymbolList() + ")");
-                command.settings.fields.emplace_back(info->field, ExpectString(text, place + "." + name));
+                    Refuse(Place(Place(where, key), name),
+                           "unknown field name (the fields are " + InputSymbolList() + ")");
+                if (!text.is_string())
+                    Refuse(Place(Place(where, key), name), "expected a string, found " + TypeName(text));
+                command.settings.fields.emplace_back(info->field, text.get_ref<const std::string&>());
             }
         } else if (key == "open") {
-            command.open = ExpectString(value, place);
+            command.open = ExpectString(value, where, key);
         } else if (key == "save") {
-            command.save = ExpectString(value, place);
+            command.save = ExpectString(value, where, key);
         } else if (key == "chain") {
-            command.chain = value.is_null() ? std::optional<TChainTexts>() : ParseChain(value, place);
+            command.chain = value.is_null() ? std::optional<TChainTexts>() : ParseChain(value, Place(where, key));
         } else if (key == "site") {
-            command.site = ParseSite(value, place);
+            command.site = ParseSite(value, Place(where, key));
         } else if (key == "section") {
-            command.section = ParseSection(value, place);
+            command.section = ParseSection(value, Place(where, key));
         } else {
-            Refuse(place,
+            Refuse(Place(where, key),
                    "unknown key (a command has \"command\", \"model\", \"material\", \"fields\", \"open\", "
                    "\"chain\", \"site\", \"section\" and \"save\")");
         }
     }
     if (!named) Refuse(where, "the key \"command\" is missing");
-    return command;
 }
+
+std::string CommandPlace(std::size_t i) { return "commands[" + std::to_string(i) + "]"; }
 
 // The parser's message without its "[json.exception.parse_error.101] " prefix.
 std::string ParseErrorText(const json::exception& e) {
@@ -197,33 +215,117 @@ void AppendLines(std::string& out, const TStringMemo& memo) {
     out += ']';
 }
 
+// The JSON texts of a memo's lines as the commands before left them: most
+// lines of a report stay as they were from command to command, and a line
+// unchanged is copied instead of being escaped again. Each line number keeps
+// the last two texts it held, so that commands switching between the two
+// models, whose reports differ in length, still find their lines.
+class TMemoJson {
+public:
+    void Append(std::string& out, const TStringMemo& memo) {
+        const auto lines = memo.Lines();
+        if (lines.size() > kept_.size()) kept_.resize(lines.size());
+        out += '[';
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (i > 0) out += ',';
+            out += kept_[i].Json(lines[i]);
+        }
+        out += ']';
+    }
+
+private:
+    // A line's JSON text; the line itself kept apart only when it needed an
+    // escape or a repair (a plain line is the JSON text without its quotes).
+    struct TText {
+        std::string json, escapedLine;
+        bool Holds(std::string_view line) const {
+            if (!escapedLine.empty()) return escapedLine == line;  // never empty when it is kept
+            return json.size() == line.size() + 2 && line == std::string_view(json).substr(1, line.size());
+        }
+    };
+    // A line number's last two texts.
+    struct TKept {
+        std::array<TText, 2> texts;
+        std::size_t latest = 0;
+        const std::string& Json(std::string_view line) {
+            for (std::size_t n = 0; n < texts.size(); ++n) {
+                TText& text = texts[(latest + n) % texts.size()];
+                if (text.Holds(line)) {
+                    latest = (latest + n) % texts.size();
+                    return text.json;
+                }
+            }
+            latest = (latest + 1) % texts.size();  // over the older one
+            TText& text = texts[latest];
+            text.json.clear();
+            AppendJsonString(text.json, line);
+            // escaping and repairing lengthen a text: the same length is a plain line
+            if (text.json.size() == line.size() + 2)
+                text.escapedLine.clear();
+            else
+                text.escapedLine.assign(line);
+            return text.json;
+        }
+    };
+    std::vector<TKept> kept_;  // by line number
+};
+
+// The record's members as JSON, each written again only when its value has
+// changed since the command before.
+class TRecordJson {
+public:
+    void Append(std::string& out, const TDesignData& data) {
+        out += '{';
+        for (std::size_t i = 0; i < kDesignFields.size(); ++i) {
+            const double value = data.*kDesignFields[i].member;
+            TMember& member = members_[i];
+            if (member.json.empty() || std::bit_cast<std::uint64_t>(value) != member.bits) {
+                member.bits = std::bit_cast<std::uint64_t>(value);
+                member.json.clear();
+                AppendJsonString(member.json, kDesignFields[i].name);
+                member.json += ":\"";  // the hexadecimal form needs no escape
+                AppendHexFloat(member.json, value);
+                member.json += '"';
+            }
+            if (i > 0) out += ',';
+            out += member.json;
+        }
+        out += '}';
+    }
+
+private:
+    struct TMember {
+        std::uint64_t bits = 0;  // of the value written in json
+        std::string json;        // "name":"hexadecimal"
+    };
+    std::array<TMember, kDesignFields.size()> members_;
+};
+
+// What the results of a session keep from command to command.
+struct TResultWriter {
+    TMemoJson memo1, memo2, memo3;
+    TRecordJson record;
+};
+
 // One command's result as one compact JSON object, written into out.
-void AppendResult(std::string& out, const std::optional<std::string>& error, TMemoryWindow& window,
-                  const TDesignData& data) {
+void AppendResult(std::string& out, TResultWriter& writer, const std::optional<std::string>& error,
+                  TMemoryWindow& window, const TDesignData& data) {
     out += "{\"error\":";
     if (error)
         AppendJsonString(out, *error);
     else
         out += "null";
     out += ",\"memo1\":";
-    AppendLines(out, window.Report());
+    writer.memo1.Append(out, window.Report());
     out += ",\"memo2\":";
-    AppendLines(out, window.Preselection());
+    writer.memo2.Append(out, window.Preselection());
     out += ",\"memo3\":";
-    AppendLines(out, window.Conclusion());
+    writer.memo3.Append(out, window.Conclusion());
     out += window.MultiSpanBoxes().determinate ? ",\"checkbox2\":true" : ",\"checkbox2\":false";
     out += window.MultiSpanBoxes().onceIndeterminate ? ",\"checkbox3\":true" : ",\"checkbox3\":false";
-    out += ",\"record\":{";
-    bool first = true;
-    for (const auto& field : kDesignFields) {
-        if (!first) out += ',';
-        AppendJsonString(out, field.name);
-        out += ":\"";  // the hexadecimal form needs no escape
-        AppendHexFloat(out, data.*field.member);
-        out += '"';
-        first = false;
-    }
-    out += "}}";
+    out += ",\"record\":";
+    writer.record.Append(out, data);
+    out += '}';
 }
 
 // Opens the command's project, then sets its settings and extra inputs.
@@ -258,6 +360,20 @@ std::string ChainResultText(const TMemoryWindow& window) {
 
 }  // namespace
 
+TSessionDocument::TSessionDocument() = default;
+TSessionDocument::TSessionDocument(TSessionDocument&&) noexcept = default;
+TSessionDocument& TSessionDocument::operator=(TSessionDocument&&) noexcept = default;
+TSessionDocument::~TSessionDocument() = default;
+
+std::size_t TSessionDocument::Size() const { return commands_ ? commands_->size() : plainCommands_.size(); }
+
+void TSessionDocument::ReadCommand(std::size_t i, TSessionCommand& command) const {
+    if (commands_)
+        ParseCommand((*commands_)[i], CommandPlace(i), command);
+    else
+        ReadPlainCommand(plainText_, plainCommands_[i], command);
+}
+
 TSessionDocument ParseSessionDocument(std::string_view text) {
     if (text.size() > kLongestSessionDocument) Refuse("", "the document is larger than 64 MiB");
     // A NUL would end the text for the parser: whatever follows would go unread.
@@ -265,6 +381,14 @@ TSessionDocument ParseSessionDocument(std::string_view text) {
         throw TUsageError(
             "malformed JSON: a NUL byte at byte " + std::to_string(nul + 1) + " (line " +
             std::to_string(1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(nul), '\n')) + ")");
+    // A plain document, as scripts write long runs, is read without its tree.
+    if (auto plain = ReadPlainSession(text)) {
+        TSessionDocument parsed;
+        parsed.separator_ = std::move(plain->separator);
+        parsed.plainText_ = text;
+        parsed.plainCommands_ = std::move(plain->commands);
+        return parsed;
+    }
     json document;
     try {
         // A key given twice is refused, as report refuses a field given twice.
@@ -279,19 +403,20 @@ TSessionDocument ParseSessionDocument(std::string_view text) {
     bool hasCommands = false;
     for (const auto& [key, value] : document.items()) {
         if (key == "separator") {
-            parsed.separator = ExpectString(value, key);
-            if (const std::string problem = SeparatorProblem(parsed.separator); !problem.empty()) Refuse(key, problem);
+            parsed.separator_ = ExpectString(value, key);
+            if (const std::string problem = SeparatorProblem(parsed.separator_); !problem.empty()) Refuse(key, problem);
         } else if (key == "commands") {
             if (!value.is_array()) Refuse(key, "expected an array, found " + TypeName(value));
-            parsed.commands.reserve(value.size());
-            for (std::size_t i = 0; i < value.size(); ++i)
-                parsed.commands.push_back(ParseCommand(value[i], "commands[" + std::to_string(i) + "]"));
+            // Every command is checked now; each is read again as it runs.
+            TSessionCommand command;
+            for (std::size_t i = 0; i < value.size(); ++i) ParseCommand(value[i], CommandPlace(i), command);
             hasCommands = true;
         } else {
             Refuse(key, "unknown key (the document has \"separator\" and \"commands\")");
         }
     }
     if (!hasCommands) Refuse("", "the key \"commands\" is missing");
+    parsed.commands_ = std::make_unique<json>(std::move(document["commands"]));
     return parsed;
 }
 
@@ -316,12 +441,15 @@ int RunSession(std::istream& in, std::ostream& out, std::ostream& err) {
         return kExitError;
     }
 
-    TMemoryWindow window(document.separator);
+    TMemoryWindow window(document.Separator());
     TDesignSession session;
     out << "{\"results\":[";
     bool first = true;
     std::string line;  // one result at a time, its buffer reused
-    for (const TSessionCommand& command : document.commands) {
+    TSessionCommand command;
+    TResultWriter writer;
+    for (std::size_t i = 0; i < document.Size(); ++i) {
+        document.ReadCommand(i, command);
         window.ResetInputs();
         std::optional<std::string> error;
         std::string chainResult;
@@ -358,7 +486,7 @@ int RunSession(std::istream& in, std::ostream& out, std::ostream& err) {
             }
         }
         line.assign(first ? "\n" : ",\n");
-        AppendResult(line, error, window, session.Data());
+        AppendResult(line, writer, error, window, session.Data());
         if (!chainResult.empty()) {
             line.pop_back();  // the result's closing brace
             line += ",\"chain\":" + chainResult + '}';

@@ -2,12 +2,16 @@
 // The scripts' use: a JSON document of commands run in order in one window,
 // on one design record, printing one JSON result per command.
 
+#include <cstddef>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "chain_texts.h"
 #include "section_source.h"
@@ -38,9 +42,30 @@ struct TSessionCommand {
     std::optional<std::string> save;  // the window saved as a project afterwards
 };
 
-struct TSessionDocument {
-    std::string separator = ".";
-    std::vector<TSessionCommand> commands;
+// A document read and checked whole; its commands are read again one at a
+// time as they run, into one command whose buffers are reused, so that a
+// long document is never held as commands all at once.
+class TSessionDocument {
+public:
+    TSessionDocument();
+    TSessionDocument(TSessionDocument&&) noexcept;
+    TSessionDocument& operator=(TSessionDocument&&) noexcept;
+    ~TSessionDocument();
+
+    const std::string& Separator() const { return separator_; }
+    std::size_t Size() const;
+    // The i-th command (i < Size()), read over command.
+    void ReadCommand(std::size_t i, TSessionCommand& command) const;
+
+private:
+    friend TSessionDocument ParseSessionDocument(std::string_view text);
+
+    std::string separator_ = ".";
+    // A plain document's text and where its commands begin in it, or else
+    // the checked array of commands.
+    std::string plainText_;
+    std::vector<std::size_t> plainCommands_;
+    std::unique_ptr<nlohmann::json> commands_;
 };
 
 // Reads and checks the whole document:
