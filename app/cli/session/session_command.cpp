@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <span>
@@ -279,8 +279,10 @@ public:
         for (std::size_t i = 0; i < kDesignFields.size(); ++i) {
             const double value = data.*kDesignFields[i].member;
             TMember& member = members_[i];
-            if (member.json.empty() || std::bit_cast<std::uint64_t>(value) != member.bits) {
-                member.bits = std::bit_cast<std::uint64_t>(value);
+            std::uint64_t bits = 0;  // memcpy: the web build's library has no std::bit_cast
+            std::memcpy(&bits, &value, sizeof bits);
+            if (member.json.empty() || bits != member.bits) {
+                member.bits = bits;
                 member.json.clear();
                 AppendJsonString(member.json, kDesignFields[i].name);
                 member.json += ":\"";  // the hexadecimal form needs no escape
