@@ -6,12 +6,20 @@
 namespace zantrel {
 
 TWindowModel::TWindowModel(std::string separator)
-    : separator_(std::move(separator)), materialIndex_(kInitialMaterialIndex) {
+    : materialIndex_(kInitialMaterialIndex) {
+    SetDecimalSeparator(std::move(separator));
     ResetInputs();
 }
 
+void TWindowModel::SetDecimalSeparator(std::string separator) {
+    separator_ = std::move(separator);
+    for (const auto& info : kInputFields)
+        initialTexts_[Index(info.field)] = InitialFieldText(info.field, separator_);
+}
+
 void TWindowModel::ResetInputs() {
-    for (const auto& info : kInputFields) texts_[Index(info.field)] = InitialFieldText(info.field, separator_);
+    // copied into the buffers the texts already have: no allocation per reset
+    for (std::size_t i = 0; i < texts_.size(); ++i) texts_[i].assign(initialTexts_[i]);
     materialText_ = kMaterialItems[kInitialMaterialIndex];
     materialIndex_ = kInitialMaterialIndex;
     extras_.siteLoads.reset();
