@@ -51,7 +51,7 @@ public:
     void Line(const Pieces&... pieces) {
         buffer_.clear();
         (Put(pieces), ...);
-        report_.Append(buffer_);
+        report_.AppendTaking(buffer_);
     }
 
     // The text of a field of the record: formatted when its value is new, then kept.

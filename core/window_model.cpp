@@ -1,25 +1,19 @@
 #include "window_model.h"
 
+#include "input_fields.h"
 #include "material_presets.h"
 #include "window_rules.h"
 
 namespace zantrel {
 
 TWindowModel::TWindowModel(std::string separator)
-    : materialIndex_(kInitialMaterialIndex) {
-    SetDecimalSeparator(std::move(separator));
+    : separator_(std::move(separator)), materialIndex_(kInitialMaterialIndex) {
     ResetInputs();
 }
 
-void TWindowModel::SetDecimalSeparator(std::string separator) {
-    separator_ = std::move(separator);
-    for (const auto& info : kInputFields)
-        initialTexts_[Index(info.field)] = InitialFieldText(info.field, separator_);
-}
-
 void TWindowModel::ResetInputs() {
-    // copied into the buffers the texts already have: no allocation per reset
-    for (std::size_t i = 0; i < texts_.size(); ++i) texts_[i].assign(initialTexts_[i]);
+    // written over the texts' own buffers: a reset allocates nothing
+    for (const auto& info : kInputFields) AssignWithSeparator(texts_[Index(info.field)], info.initialText, separator_);
     materialText_ = kMaterialItems[kInitialMaterialIndex];
     materialIndex_ = kInitialMaterialIndex;
     extras_.siteLoads.reset();

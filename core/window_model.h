@@ -61,7 +61,7 @@ public:
     void EditFieldText(TInputField field, std::string text);
     const std::string& DecimalSeparator() const { return separator_; }
     // The separator the texts a switch writes from now on are written with.
-    void SetDecimalSeparator(std::string separator);
+    void SetDecimalSeparator(std::string separator) { separator_ = std::move(separator); }
 
     // Every field back to its initial text and the material back to its
     // initial item, the site and the section's source dropped; the model, the
@@ -118,8 +118,6 @@ private:
 
     std::string separator_;
     std::array<std::string, kInputFields.size()> texts_;  // by field, in the order of kInputFields
-    // The initial texts written with separator_, copied into texts_ on a reset.
-    std::array<std::string, kInputFields.size()> initialTexts_;
     std::string materialText_;
     int materialIndex_;
     TMechanicalModel model_ = TMechanicalModel::mmSimpleBeam;

@@ -44,8 +44,14 @@ bool PlainJsonText(std::string_view text) {
         // Chinese text: a three-byte sequence whose lead allows any
         // continuation bytes (not E0, whose forms may be overlong, nor ED,
         // which may encode surrogates), checked without the general rules.
-        if (c >= 0xE1 && c <= 0xEF && c != 0xED && end - p >= 3 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
-            p += 3;
+        const auto chinese = [&p, end] {
+            return end - p >= 3 && p[0] >= 0xE1 && p[0] <= 0xEF && p[0] != 0xED && (p[1] & 0xC0) == 0x80 &&
+                   (p[2] & 0xC0) == 0x80;
+        };
+        if (chinese()) {
+            // a run of them, as a label has, without going back to the ASCII words
+            do p += 3;
+            while (chinese());
             continue;
         }
         const int length =

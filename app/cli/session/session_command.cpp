@@ -279,11 +279,15 @@ public:
         for (std::size_t i = 0; i < kDesignFields.size(); ++i) {
             const double value = data.*kDesignFields[i].member;
             TMember& member = members_[i];
-            if (member.json.empty() || std::bit_cast<std::uint64_t>(value) != member.bits) {
-                member.bits = std::bit_cast<std::uint64_t>(value);
-                member.json.clear();
-                AppendJsonString(member.json, kDesignFields[i].name);
-                member.json += ":\"";  // the hexadecimal form needs no escape
+            const auto bits = std::bit_cast<std::uint64_t>(value);
+            if (member.json.empty() || bits != member.bits) {
+                if (member.json.empty()) {  // the name, written once
+                    AppendJsonString(member.json, kDesignFields[i].name);
+                    member.json += ":\"";  // the hexadecimal form needs no escape
+                    member.nameLength = member.json.size();
+                }
+                member.bits = bits;
+                member.json.resize(member.nameLength);
                 AppendHexFloat(member.json, value);
                 member.json += '"';
             }
@@ -295,8 +299,9 @@ public:
 
 private:
     struct TMember {
-        std::uint64_t bits = 0;  // of the value written in json
-        std::string json;        // "name":"hexadecimal"
+        std::uint64_t bits = 0;      // of the value written in json
+        std::string json;            // "name":"hexadecimal"
+        std::size_t nameLength = 0;  // of its "name":" part
     };
     std::array<TMember, kDesignFields.size()> members_;
 };
