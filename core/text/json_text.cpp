@@ -54,6 +54,11 @@ bool PlainJsonText(std::string_view text) {
             while (chinese());
             continue;
         }
+        // A two-byte sequence (×, σ, γ): any lead from C2 on is well-formed.
+        if (c >= 0xC2 && c <= 0xDF && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
+            p += 2;
+            continue;
+        }
         const int length =
             Utf8SequenceLength(std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(end - p)));
         if (length <= 0) return false;
