@@ -40,7 +40,8 @@ TCalculationResult TDesignSession::Calculate(TCommandView& view, TMechanicalMode
 
         stage = TCalculationStage::Concluding;
         const std::string separator = view.DecimalSeparator();
-        TReportWriter report(view.Report(), data_, separator);
+        if (!reportTexts_.texts) reportTexts_.texts = std::make_unique<TRecordTexts>();
+        TReportWriter report(view.Report(), data_, separator, *reportTexts_.texts);
         WriteReportHeader(report, model, view.MaterialText(), view.FieldText(TInputField::GammaP));
         if (model == TMechanicalModel::mmSimpleBeam) return WriteSimpleBeamReport(report, view.Conclusion());
         return WriteDoubleSpanReport(report, view.Conclusion());

@@ -3,10 +3,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "calculation_outcome.h"
 #include "command_view.h"
 #include "design_data.h"
+#include "report_writer.h"
 #include "section_preselection.h"
 
 namespace zantrel {
@@ -40,6 +42,22 @@ public:
 
 private:
     TDesignData data_{};
+    // The report's field texts, kept from one Calculate to the next and made
+    // on the first: a session that only checks never makes them. A copy
+    // starts without them.
+    struct TKeptTexts {
+        std::unique_ptr<TRecordTexts> texts;
+        TKeptTexts() = default;
+        TKeptTexts(const TKeptTexts&) {}
+        TKeptTexts(TKeptTexts&&) noexcept = default;
+        TKeptTexts& operator=(const TKeptTexts&) {
+            texts.reset();
+            return *this;
+        }
+        TKeptTexts& operator=(TKeptTexts&&) noexcept = default;
+        ~TKeptTexts() = default;
+    };
+    TKeptTexts reportTexts_;
 };
 
 }  // namespace zantrel

@@ -21,6 +21,21 @@ std::string WithSeparator(std::string_view text, std::string_view separator) {
     return out;
 }
 
+void AssignWithSeparator(std::string& out, std::string_view text, std::string_view separator) {
+    if (separator == ".") {
+        out.assign(text);
+        return;
+    }
+    out.clear();
+    for (std::size_t start = 0;;) {
+        const std::size_t dot = text.find('.', start);
+        out.append(text.substr(start, dot - start));
+        if (dot == std::string_view::npos) return;
+        out.append(separator);
+        start = dot + 1;
+    }
+}
+
 void ReadField(const TFieldSource& source, TInputField field, TDesignData& data) {
     const auto& info = InputFieldInfo(field);
     const std::string text = source.FieldText(field);

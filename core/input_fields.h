@@ -51,6 +51,8 @@ const TInputFieldInfo* FindInputField(std::string_view symbol);
 
 // A text written with "." as separator, rewritten with the given separator.
 std::string WithSeparator(std::string_view text, std::string_view separator);
+// The same written over out, into the buffer it already has.
+void AssignWithSeparator(std::string& out, std::string_view text, std::string_view separator);
 
 // Where the commands get the texts of the input fields from: the window's
 // edits, or a map of texts in tools and tests. The separator is asked for at

@@ -17,6 +17,10 @@ public:
     virtual void Clear() = 0;
     // Appends one line at the end (in a window: caret behind it, scrolled into view).
     virtual void Append(std::string_view line) = 0;
+    // Appends line as Append does; line is left holding some other text, its
+    // buffer the writer's to fill again. A memo in memory takes the buffer
+    // over instead of copying it.
+    virtual void AppendTaking(std::string& line) { Append(line); }
 };
 
 // A memo held in memory, for tools and tests. Emptied and filled again, as
@@ -44,6 +48,13 @@ public:
             lines_[count_].assign(line);
         else
             lines_.emplace_back(line);
+        ++count_;
+    }
+    void AppendTaking(std::string& line) override {
+        if (count_ < lines_.size())
+            lines_[count_].swap(line);
+        else
+            lines_.push_back(std::move(line));
         ++count_;
     }
     std::span<const std::string> Lines() const { return {lines_.data(), count_}; }

@@ -4,6 +4,7 @@
 // design record formatted once per report however often it is shown.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,9 +13,31 @@
 
 namespace zantrel {
 
+// The texts of the record's fields, each kept with the value and separator
+// it was written for: a report after another finds the values that did not
+// change (most inputs, most coefficients) already written.
+class TRecordTexts {
+public:
+    // The separator of the texts from now on; a new one drops those kept.
+    void UseSeparator(std::string_view separator);
+    // The text of value, the field at index, as NumberText writes it.
+    std::string_view Text(std::size_t index, double value);
+
+private:
+    struct TKept {
+        std::uint64_t bits = 0;  // of the value written in text
+        bool written = false;
+        std::string text;
+    };
+    std::array<TKept, kDesignFields.size()> kept_;
+    std::string separator_;  // the texts' separator
+};
+
 class TReportWriter {
 public:
     TReportWriter(TMemo& report, const TDesignData& data, std::string_view separator);
+    // Keeping the field texts in texts, which may hold those of reports before.
+    TReportWriter(TMemo& report, const TDesignData& data, std::string_view separator, TRecordTexts& texts);
 
     TMemo& Report() { return report_; }
     const TDesignData& Data() const { return data_; }
@@ -28,10 +51,10 @@ public:
     void Line(const Pieces&... pieces) {
         buffer_.clear();
         (Put(pieces), ...);
-        report_.Append(buffer_);
+        report_.AppendTaking(buffer_);
     }
 
-    // The text of a field of the record: formatted on first use, then kept.
+    // The text of a field of the record: formatted when its value is new, then kept.
     std::string_view Text(double TDesignData::*member);
 
 private:
@@ -48,8 +71,8 @@ private:
     const TDesignData& data_;
     std::string_view separator_;
     std::string buffer_;
-    std::array<std::string, kDesignFields.size()> texts_;
-    std::array<bool, kDesignFields.size()> formatted_{};
+    TRecordTexts ownTexts_;  // when none are given
+    TRecordTexts& texts_;
 };
 
 }  // namespace zantrel

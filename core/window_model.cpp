@@ -1,5 +1,6 @@
 #include "window_model.h"
 
+#include "input_fields.h"
 #include "material_presets.h"
 #include "window_rules.h"
 
@@ -11,7 +12,8 @@ TWindowModel::TWindowModel(std::string separator)
 }
 
 void TWindowModel::ResetInputs() {
-    for (const auto& info : kInputFields) texts_[Index(info.field)] = InitialFieldText(info.field, separator_);
+    // written over the texts' own buffers: a reset allocates nothing
+    for (const auto& info : kInputFields) AssignWithSeparator(texts_[Index(info.field)], info.initialText, separator_);
     materialText_ = kMaterialItems[kInitialMaterialIndex];
     materialIndex_ = kInitialMaterialIndex;
     extras_.siteLoads.reset();

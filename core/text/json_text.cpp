@@ -44,8 +44,19 @@ bool PlainJsonText(std::string_view text) {
         // Chinese text: a three-byte sequence whose lead allows any
         // continuation bytes (not E0, whose forms may be overlong, nor ED,
         // which may encode surrogates), checked without the general rules.
-        if (c >= 0xE1 && c <= 0xEF && c != 0xED && end - p >= 3 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
-            p += 3;
+        const auto chinese = [&p, end] {
+            return end - p >= 3 && p[0] >= 0xE1 && p[0] <= 0xEF && p[0] != 0xED && (p[1] & 0xC0) == 0x80 &&
+                   (p[2] & 0xC0) == 0x80;
+        };
+        if (chinese()) {
+            // a run of them, as a label has, without going back to the ASCII words
+            do p += 3;
+            while (chinese());
+            continue;
+        }
+        // A two-byte sequence (×, σ, γ): any lead from C2 on is well-formed.
+        if (c >= 0xC2 && c <= 0xDF && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
+            p += 2;
             continue;
         }
         const int length =

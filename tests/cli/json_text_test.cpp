@@ -45,6 +45,18 @@ TEST(JsonText, WritesWhatTheLibraryWrites) {
         "强\xE5\xBC\x41度",
         "\xEF\xBF\xBF\xE1\x80\x80",
         "\xE5\xBC!",
+        // A run of Chinese characters ended by a sequence the run must not
+        // take: cut off, a surrogate, an overlong form, a lone continuation.
+        "强度满足\xE5\xBC",
+        "强度\xED\xA0\x80",
+        "强度\xE0\x80\xAF",
+        "强度\x80满足",
+        // Two-byte sequences: the first and last, a bad continuation, a lead
+        // cut off at the end, an overlong lead.
+        "σ=γ×Wx \xC2\x80\xDF\xBF",
+        "\xC3\x41×",
+        "×\xC3",
+        "\xC1\xBF",
     };
     for (const std::string& text : texts) {
         std::string written = "[";

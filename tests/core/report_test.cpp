@@ -228,4 +228,15 @@ TEST_F(Window, CommaSeparatorThroughout) {
     EXPECT_EQ(comma.Report().LinesCopy().at(68), "结果：13,59mm≤3300/180=18mm  挠度满足!");
 }
 
+// The numbers a session wrote with one separator are not shown with another.
+TEST_F(Window, OneSessionSwitchingSeparatorsWritesEachReportWithItsOwn) {
+    TMemoryWindow comma(",");
+    window.Calculate(session);
+    comma.Calculate(session);
+    EXPECT_EQ(comma.Report().LinesCopy().at(4), "3、立柱跨度L：3,3m");
+    EXPECT_EQ(comma.Report().LinesCopy().at(68), "结果：13,59mm≤3300/180=18mm  挠度满足!");
+    window.Calculate(session);
+    EXPECT_EQ(Line(5), "3、立柱跨度L：3.3m");
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "memory_window.h"
+#include "window_rules.h"
 
 namespace zantrel {
 namespace {
@@ -61,6 +62,19 @@ TEST(WindowModelExtras, TypingOverAnAppliedFieldDropsWhatWroteIt) {
     window.ResetInputs();
     EXPECT_FALSE(window.Extras().siteLoads);
     EXPECT_TRUE(window.Extras().chain);
+}
+
+// A reset writes every field's initial text with the window's separator over
+// whatever the field held, however long.
+TEST(WindowReset, EveryFieldGetsItsInitialTextWithTheSeparator) {
+    for (const std::string separator : {".", ",", "||"}) {
+        TMemoryWindow window(separator);
+        for (const auto& info : kInputFields) window.SetFieldText(info.field, std::string(40, '9') + "." + "5");
+        window.ResetInputs();
+        for (const auto& info : kInputFields)
+            EXPECT_EQ(window.FieldText(info.field), InitialFieldText(info.field, separator)) << info.symbol;
+    }
+    EXPECT_EQ(TMemoryWindow(",").FieldText(TInputField::L), "3,3");
 }
 
 }  // namespace

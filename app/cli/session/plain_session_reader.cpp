@@ -80,12 +80,17 @@ struct TGivenField {
 };
 
 // One command over command. The fields are put in the order of their names'
-// bytes, the order in which the full reader meets them.
-bool ReadCommand(TPlainReader& reader, TSessionCommand& command) {
-    auto fields = std::move(command.settings.fields);
-    fields.clear();
-    command = TSessionCommand{};
-    command.settings.fields = std::move(fields);
+// bytes, the order in which the full reader meets them. Without kBuild the
+// command is only checked, as the whole document is before it runs, and
+// command is left as it was.
+template <bool kBuild>
+bool ReadCommand(TPlainReader& reader, [[maybe_unused]] TSessionCommand& command) {
+    if constexpr (kBuild) {
+        auto fields = std::move(command.settings.fields);
+        fields.clear();
+        command = TSessionCommand{};
+        command.settings.fields = std::move(fields);
+    }
     std::array<TGivenField, kInputFields.size()> given{};
     std::size_t givenCount = 0;
     bool named = false, modelSeen = false, materialSeen = false, fieldsSeen = false;
@@ -95,19 +100,20 @@ bool ReadCommand(TPlainReader& reader, TSessionCommand& command) {
             named = true;
             if (!reader.String(value)) return false;
             if (value != "calculate" && value != "preselect") return false;
-            command.preselect = value == "preselect";
+            if constexpr (kBuild) command.preselect = value == "preselect";
             return true;
         }
         if (key == "model" && !modelSeen) {
             modelSeen = true;
             if (!reader.String(value)) return false;
-            command.settings.model = ModelFromName(value);
-            return command.settings.model.has_value();
+            const auto model = ModelFromName(value);
+            if constexpr (kBuild) command.settings.model = model;
+            return model.has_value();
         }
         if (key == "material" && !materialSeen) {
             materialSeen = true;
             if (!reader.String(value) || FirstControlCharacter(value)) return false;
-            command.settings.material = std::string(value);
+            if constexpr (kBuild) command.settings.material = std::string(value);
             return true;
         }
         if (key == "fields" && !fieldsSeen) {
@@ -126,10 +132,12 @@ bool ReadCommand(TPlainReader& reader, TSessionCommand& command) {
         return false;
     });
     if (!read || !named) return false;
-    std::sort(given.begin(), given.begin() + static_cast<std::ptrdiff_t>(givenCount),
-              [](const TGivenField& a, const TGivenField& b) { return a.info->symbol < b.info->symbol; });
-    for (std::size_t i = 0; i < givenCount; ++i)
-        command.settings.fields.emplace_back(given[i].info->field, given[i].text);
+    if constexpr (kBuild) {
+        std::sort(given.begin(), given.begin() + static_cast<std::ptrdiff_t>(givenCount),
+                  [](const TGivenField& a, const TGivenField& b) { return a.info->symbol < b.info->symbol; });
+        for (std::size_t i = 0; i < givenCount; ++i)
+            command.settings.fields.emplace_back(given[i].info->field, given[i].text);
+    }
     return true;
 }
 
@@ -139,7 +147,7 @@ std::optional<TPlainSession> ReadPlainSession(std::string_view text) {
     TPlainReader reader(text);
     TPlainSession session;
     bool separatorSeen = false, commandsSeen = false;
-    TSessionCommand command;  // each command read over the one before
+    TSessionCommand unused;  // only checked here: each is built as it runs
     const bool read = reader.Object([&](std::string_view key) {
         if (key == "separator" && !separatorSeen) {
             separatorSeen = true;
@@ -154,7 +162,7 @@ std::optional<TPlainSession> ReadPlainSession(std::string_view text) {
             if (reader.Take(']')) return true;
             do {
                 session.commands.push_back(reader.At());
-                if (!ReadCommand(reader, command)) return false;
+                if (!ReadCommand<false>(reader, unused)) return false;
             } while (reader.Take(','));
             return reader.Take(']');
         }
@@ -166,7 +174,7 @@ std::optional<TPlainSession> ReadPlainSession(std::string_view text) {
 
 void ReadPlainCommand(std::string_view text, std::size_t offset, TSessionCommand& command) {
     TPlainReader reader(text, offset);
-    ReadCommand(reader, command);
+    ReadCommand<true>(reader, command);
 }
 
 }  // namespace zantrel::cli

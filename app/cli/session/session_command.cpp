@@ -282,10 +282,13 @@ public:
             std::uint64_t bits = 0;  // memcpy: the web build's library has no std::bit_cast
             std::memcpy(&bits, &value, sizeof bits);
             if (member.json.empty() || bits != member.bits) {
+                if (member.json.empty()) {  // the name, written once
+                    AppendJsonString(member.json, kDesignFields[i].name);
+                    member.json += ":\"";  // the hexadecimal form needs no escape
+                    member.nameLength = member.json.size();
+                }
                 member.bits = bits;
-                member.json.clear();
-                AppendJsonString(member.json, kDesignFields[i].name);
-                member.json += ":\"";  // the hexadecimal form needs no escape
+                member.json.resize(member.nameLength);
                 AppendHexFloat(member.json, value);
                 member.json += '"';
             }
@@ -297,8 +300,9 @@ public:
 
 private:
     struct TMember {
-        std::uint64_t bits = 0;  // of the value written in json
-        std::string json;        // "name":"hexadecimal"
+        std::uint64_t bits = 0;      // of the value written in json
+        std::string json;            // "name":"hexadecimal"
+        std::size_t nameLength = 0;  // of its "name":" part
     };
     std::array<TMember, kDesignFields.size()> members_;
 };
