@@ -60,7 +60,7 @@ test('the load dialog derives Wk and Ek live, applies them and keeps the site un
     assert.equal(await value(page, '#Edit12'), '0.000');
 
     // Reopened from the memo's context menu: the site as applied.
-    await page.click('#Memo1', {button: 'right'});
+    await page.click('#ReportMemo', {button: 'right'});
     await page.click('#MemoMenu li[data-view="LoadsDialog"]');
     assert.equal(await value(page, '#SiteW0'), '0.45');
     assert.equal(await value(page, '#SiteMethod'), 'formula');
@@ -158,7 +158,7 @@ test('the continuous mullion shows its report, conclusion and diagram; a refused
     await shoot(page, 'chain');
     await page.click('#ChainClose');
     // Kept with the window's inputs; reopened from the memo's menu by the keyboard.
-    await page.focus('#Memo3');
+    await page.focus('#ConclusionMemo');
     await page.keyboard.press('Shift+F10');
     await page.keyboard.press('ArrowDown');
     await page.keyboard.press('ArrowUp');

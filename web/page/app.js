@@ -6,16 +6,16 @@
 
 (() => {
   const $ = (id) => document.getElementById(id);
-  const form = $('Form1');
-  const combo = $('ComboBox1Edit');
-  const list = $('ComboBox1List');
-  const memos = [$('Memo1'), $('Memo2'), $('Memo3')];
+  const form = $('InputForm');
+  const combo = $('MaterialEdit');
+  const list = $('MaterialList');
+  const memos = [$('ReportMemo'), $('PreselectionMemo'), $('ConclusionMemo')];
   const edits = [...form.querySelectorAll('input[data-symbol]')];
   const editOf = Object.fromEntries(edits.map((edit) => [edit.dataset.symbol, edit]));
   const radios = [...form.querySelectorAll('input[name="model"]')];
   const checkBoxes = {
-    determinate: $('CheckBox2').querySelector('input'),
-    onceIndeterminate: $('CheckBox3').querySelector('input'),
+    determinate: $('ChainDeterminateBox').querySelector('input'),
+    onceIndeterminate: $('ChainOnceIndeterminateBox').querySelector('input'),
   };
   const errorBox = $('ErrorBox');
   const aboutBox = $('AboutBox');
@@ -82,7 +82,7 @@
       for (const control of groups[group]) setEnabled(control, enabled);
     checkBoxes.determinate.checked = state.boxes.determinate;
     checkBoxes.onceIndeterminate.checked = state.boxes.onceIndeterminate;
-    $('Memo3').classList.toggle('fill', state.conclusionPlacement === 'fillsPanel');
+    $('ConclusionMemo').classList.toggle('fill', state.conclusionPlacement === 'fillsPanel');
     state.memos.forEach((change, i) => {
       if (!change.cleared && change.lines.length === 0) return;
       const memo = memos[i];
@@ -119,7 +119,7 @@
   }
 
   // The About dialog over the centre of the window; Esc leaves it open.
-  function BitBtn2Click() {
+  function aboutClick() {
     const screen = $('Screen').getBoundingClientRect();
     aboutBox.style.margin = '0';
     showModal(aboutBox, $('OKButton'));
@@ -134,7 +134,7 @@
   aboutBox.addEventListener('cancel', (event) => event.preventDefault());
 
   // ---- The commands.
-  function BitBtn1Click() {
+  function calculateClick() {
     performance.mark('zantrel-calculate');
     render(api.calculate());
     performance.mark('zantrel-calculated');
@@ -143,7 +143,7 @@
     requestAnimationFrame(() => setTimeout(() => performance.mark('zantrel-calculate-painted')));
   }
 
-  function BitBtn4Click() {
+  function preselectClick() {
     const next = api.preselect();
     if (next.memos[1].cleared) preselectionWritten = true;
     render(next);
@@ -152,17 +152,17 @@
   // Exit: a page may close only a window that a script opened (or an
   // installed app's window); elsewhere the browser keeps the tab open, and the
   // user is told so, with nothing lost.
-  function BitBtn3Click() {
+  function exitClick() {
     window.close();
     setTimeout(() => {
       if (!window.closed) showError('浏览器不允许网页自行关闭：请关闭此标签页或窗口退出。');
     }, 50);
   }
 
-  $('BitBtn1').addEventListener('click', BitBtn1Click);
-  $('BitBtn2').addEventListener('click', BitBtn2Click);
-  $('BitBtn3').addEventListener('click', BitBtn3Click);
-  $('BitBtn4').addEventListener('click', BitBtn4Click);
+  $('CalculateButton').addEventListener('click', calculateClick);
+  $('AboutButton').addEventListener('click', aboutClick);
+  $('ExitButton').addEventListener('click', exitClick);
+  $('PreselectButton').addEventListener('click', preselectClick);
 
   // ---- The inputs.
   for (const edit of edits) edit.addEventListener('input', () => api.setField(edit.dataset.symbol, edit.value));
@@ -199,21 +199,21 @@
   function buildList(items) {
     list.replaceChildren(...items.map((text, i) => {
       const item = document.createElement('li');
-      item.id = `ComboBox1Item${i}`;
+      item.id = `MaterialItem${i}`;
       item.setAttribute('role', 'option');
       item.textContent = text;
       item.addEventListener('mousedown', (event) => { event.preventDefault(); pick(i); });
       return item;
     }));
   }
-  $('ComboBox1').querySelector('.drop').addEventListener('mousedown', (event) => {
+  $('MaterialCombo').querySelector('.drop').addEventListener('mousedown', (event) => {
     event.preventDefault();
     combo.focus();
     if (listOpen()) closeList(); else openList();
   });
   combo.addEventListener('blur', closeList);
   // The wheel over the closed box steps through the items, as the arrow keys do.
-  $('ComboBox1').addEventListener('wheel', (event) => {
+  $('MaterialCombo').addEventListener('wheel', (event) => {
     if (listOpen() || event.deltaY === 0 || combo.disabled) return;
     event.preventDefault();
     render(api.stepMaterial(event.deltaY > 0 ? 1 : -1));
@@ -258,18 +258,18 @@
     if (event.key === 'Enter') {
       if (target.tagName === 'BUTTON') return;
       event.preventDefault();
-      $('BitBtn1').click();
+      $('CalculateButton').click();
     } else if (event.key === 'Escape') {
       event.preventDefault();
-      $('BitBtn3').click();
+      $('ExitButton').click();
     }
   });
 
   // The focused button is the one Enter presses, and is drawn so; elsewhere
   // it is Calculate.
-  const buttons = [...form.querySelectorAll('#Panel2 > button')];
+  const buttons = [...form.querySelectorAll('#MainButtons > button')];
   form.addEventListener('focusin', (event) => {
-    const pressedByEnter = event.target.tagName === 'BUTTON' ? event.target : $('BitBtn1');
+    const pressedByEnter = event.target.tagName === 'BUTTON' ? event.target : $('CalculateButton');
     for (const button of buttons) button.classList.toggle('default', button === pressedByEnter);
   });
 
@@ -325,7 +325,7 @@
   // ---- Print and copy: what the memos show, as they show it.
   // The conclusion as the memo holds it, and the ticked boxes' suggestion.
   function conclusionLines() {
-    return state.multiSpanText ? `${$('Memo3').value}\n${state.multiSpanText}` : $('Memo3').value;
+    return state.multiSpanText ? `${$('ConclusionMemo').value}\n${state.multiSpanText}` : $('ConclusionMemo').value;
   }
   // The title block is the PDF's, line for line.
   function fillPrintDocument() {
@@ -334,14 +334,14 @@
       p.textContent = line;
       return p;
     }));
-    $('PrintReportLines').textContent = $('Memo1').value;
+    $('PrintReportLines').textContent = $('ReportMemo').value;
     $('PrintConclusion').textContent = conclusionLines();
   }
   window.addEventListener('beforeprint', fillPrintDocument);
   $('PrintReport').addEventListener('click', () => { fillPrintDocument(); window.print(); });
 
   async function copyAll() {
-    const text = api.documentText($('Memo1').value, $('Memo3').value, preselectionWritten ? $('Memo2').value : '');
+    const text = api.documentText($('ReportMemo').value, $('ConclusionMemo').value, preselectionWritten ? $('PreselectionMemo').value : '');
     try {
       await navigator.clipboard.writeText(text);
     } catch (e) {

@@ -7,7 +7,7 @@
 
 function zantrelExtraViews({api, render, showError, showModal}) {
   const $ = (id) => document.getElementById(id);
-  const memoField = (symbol) => document.querySelector(`#Form1 input[data-symbol="${symbol}"]`);
+  const memoField = (symbol) => document.querySelector(`#InputForm input[data-symbol="${symbol}"]`);
 
   // An engine's SVG text shown as the picture (the engine escapes every text in it).
   function showPicture(holder, svg) {
@@ -198,7 +198,7 @@ function zantrelExtraViews({api, render, showError, showModal}) {
     menu.hidden = true;
     if (refocus && menuOwner) menuOwner.focus();
   }
-  for (const memo of document.querySelectorAll('#Form1 textarea.memo'))
+  for (const memo of document.querySelectorAll('#InputForm textarea.memo'))
     memo.addEventListener('contextmenu', (event) => {
       event.preventDefault();
       menuOwner = memo;
