@@ -72,7 +72,6 @@ public:
     TExtended Slope(TExtended t) const { return s_.phi0 + t * (-s_.M0 + t * (b2_ + t * b3_)); }
     // y(t) = y0 + phi0 t - M0 t^2/2 - V0 t^3/6 + g t^4/24
     TExtended Deflection(TExtended t) const { return s_.y0 + t * (s_.phi0 + t * (a2_ + t * (a3_ + t * a4_))); }
-    const TSegment& Segment() const { return s_; }
 
 private:
     const TSegment& s_;
